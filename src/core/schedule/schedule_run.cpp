@@ -1,0 +1,259 @@
+#include "schedule/schedule_run.h"
+
+#include "common/error_report.h"
+#include "common/message_tables.h"
+#include "schedule/availability.h"
+#include "schedule/doubles_round.h"
+#include "schedule/mixed_round.h"
+#include "schedule/name_lists.h"
+#include "schedule/pair_weights.h"
+
+#include "common/text_utils.h"
+
+namespace {
+
+// Message numbers of the schedule error report (prefix and message).
+constexpr uint8_t MsgTooFewCourts = 2;    // "Banen te weinig ! : "
+constexpr uint8_t MsgSelectionFailed = 3; // "Selectie niet gelukt"
+constexpr uint8_t MsgTooManyCourts = 4;   // "Banen te veel   ! "
+constexpr uint8_t PrefixMen = 7;          // "Geen oplossing heren-tolvex     "
+constexpr uint8_t PrefixWomen = 8;        // "Geen oplossing dames-tolvex     "
+constexpr uint8_t PrefixMixed = 9;        // "Geen oplossing gemengd-tolvex   "
+
+void ReportRoundFlags(AppState& state, RunPorts& ports, uint8_t prefix, int round) {
+    const ScheduleStore& store = *state.Schedule;
+    const uint8_t r = static_cast<uint8_t>(round);
+    if (store.TooManyCourts)
+        ReportScheduleError(state, ports.Msg, prefix, MsgTooManyCourts, r);
+    else if (store.TooFewCourts)
+        ReportScheduleError(state, ports.Msg, prefix, MsgTooFewCourts, r);
+    else
+        ReportScheduleError(state, ports.Msg, 0, prefix, r); // the search ran out
+}
+
+// One group's doubles rounds; false when the user stopped the run.
+bool DoublesPhase(AppState& state, RunPorts& ports, Group g) {
+    ScheduleStore& store = *state.Schedule;
+    const uint8_t prefix = g == Men ? PrefixMen : PrefixWomen;
+    if (store.CountOf(g) <= 0) return true;
+    for (int r = 1; r <= store.NumDoublesRounds; ++r) {
+        try {
+            store.CurrentRound = r;
+            ShowRoundProgress(state, ports, r, g);
+            const int courts = g == Men ? store.CourtsMen[r] : store.CourtsWomen[r];
+            SelectDoublesRound(state, ports, g, r, courts);
+            if (!store.RoundValid) ReportRoundFlags(state, ports, prefix, r);
+            if (StopRequested(state, ports.Pump)) return false;
+            ArrangeMatches(store, g, r);
+            RecordRound(store, g, r);
+            AfterDoublesRound(store, g, r);
+            WeighPairs(store, g, courts);
+            AdoptNextPairList(store, g);
+        } catch (...) {
+            ReportScheduleError(state, ports.Msg, prefix, MsgSelectionFailed,
+                                static_cast<uint8_t>(r));
+        }
+    }
+    return true;
+}
+
+bool MixedPhase(AppState& state, RunPorts& ports) {
+    ScheduleStore& store = *state.Schedule;
+    const int doubles = store.NumDoublesRounds;
+    for (int m = 1; m <= store.NumMixedRounds; ++m) {
+        const uint8_t round = static_cast<uint8_t>(doubles + m);
+        try {
+            store.CurrentRound = m;
+            ShowRoundProgress(state, ports, m, 2);
+            const int courts = store.CourtsMixed[m];
+            SelectMixedRound(state, ports, m, courts);
+            if (store.MixedResult.Count < 2 * courts)
+                ReportScheduleError(state, ports.Msg, PrefixMixed, MsgSelectionFailed, round);
+            if (!store.RoundValid) ReportRoundFlags(state, ports, PrefixMixed, round);
+            if (StopRequested(state, ports.Pump)) return false;
+            RecordMixedRound(store, m);
+            AfterMixedRound(store, m);
+            WeighMixedPairs(store, store.MixedNextPairs);
+            store.MixedPairs.Count = store.MixedNextPairs.Count;
+            std::copy_n(store.MixedNextPairs.Pairs.begin() + 1, store.MixedNextPairs.Count,
+                        store.MixedPairs.Pairs.begin() + 1);
+        } catch (...) {
+            ReportScheduleError(state, ports.Msg, PrefixMixed, MsgSelectionFailed, round);
+        }
+    }
+    return true;
+}
+
+void Warn(Messenger& messenger, std::string_view first, std::string_view second) {
+    std::string text(first);
+    text += '\r';
+    text += second;
+    messenger.Show(text, KindWaarschuwing, ButtonsOK);
+}
+
+// The first character of a group code, upper-cased when it is a lower-case letter; an empty
+// code gives an empty letter.
+std::string PairLetter(const ShortString<3>& code) {
+    if (code.Empty()) return {};
+    char c = code[0];
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return std::string(1, c);
+}
+
+} // namespace
+
+std::string RoundProgressText(const ScheduleStore& store, int round, int g) {
+    std::string text(" Berekening");
+    text += store.GroupLabel[g].View();
+    if (text.size() > 21) text.resize(21);
+    text += " in ronde : ";
+    if (text.size() > 33) text.resize(33);
+    for (int i = 1; i <= round; ++i) {
+        text += ',';
+        text += std::to_string(i);
+    }
+    return text;
+}
+
+void ShowRoundProgress(AppState& state, RunPorts& ports, int round, int g) {
+    if ((state.Config.CfgRec.Cfgflags & CfgShowProgress) == 0) return;
+    ports.View.ShowRoundProgress(round <= 7 ? 1 : 2, RoundProgressText(*state.Schedule, round, g));
+    ports.Pump.Delay(500);
+}
+
+void WriteCompu(RunPorts& ports, int compindx) {
+    ports.View.WriteCompu(compindx);
+    ports.Pump.Delay(100);
+}
+
+void StartRun(AppState& state, RunPorts& ports) {
+    ScheduleStore& store = *state.Schedule;
+    ScheduleParams& params = store.Params;
+
+    const bool tooManyPlayers = params.NHeren + params.NDames > MaxGroupPlayers;
+    const bool tooManyCourts = params.NBanen > MaxCourts;
+    if (tooManyPlayers) Warn(ports.Msg, Messages[28], Messages[40]);
+    if (tooManyCourts) Warn(ports.Msg, Messages[28], Messages[42]);
+    if (tooManyPlayers || tooManyCourts) return;
+    // The store holds 24 rounds; negative counts cannot be computed. The set-up window keeps
+    // the counts inside these bounds, so this only guards against a damaged set-up.
+    if (params.NHeren < 0 || params.NDames < 0 || params.NDubRonden < 0 || params.NMixRonden < 0 ||
+        params.NDubRonden + params.NMixRonden > MaxRounds) {
+        ports.Msg.Show(Messages[18], KindWaarschuwing, ButtonsOK);
+        return;
+    }
+
+    store.NumPlayers = params.NHeren + params.NDames;
+    if (params.NHeren == 0)
+        params.PairingOptions = static_cast<uint16_t>((params.PairingOptions & 6) + 1);
+    if (params.NHeren == 0 || params.NDames == 0) params.NMixRonden = 0;
+    store.NumRounds = params.NDubRonden + params.NMixRonden;
+
+    store.RunBlocked = false;
+    ports.View.SaveCourtPage();
+    if (store.NumPlayers == 0) store.RunBlocked = true;
+
+    store.NumMen = params.NHeren;
+    store.NumWomen = params.NDames;
+    store.NumDoublesRounds = params.NDubRonden;
+    store.NumMixedRounds = params.NMixRonden;
+    store.NumCourts = params.NBanen;
+    store.LadiesFirst = (params.PairingOptions & PairLadiesFirst) != 0;
+    store.VaryPairs = (params.PairingOptions & PairVary) != 0;
+    // Two or three pauses for 3-times players are not possible: the entry falls back to none
+    // (three to one), with a beep.
+    if ((params.PauseOptions & 2) != 0) ports.Bell.Beep();
+    params.PauseOptions = static_cast<uint16_t>(params.PauseOptions & 13);
+    store.PauseMode = static_cast<uint8_t>((params.PauseOptions >> 1) + (params.PauseOptions & 1));
+    {
+        const int twoTimes = params.PauseOptions & 12;
+        ports.View.ShowPauseEdits((params.PauseOptions & 3) == 1 ? 1 : 0, twoTimes == 4    ? 1
+                                                                          : twoTimes == 8  ? 2
+                                                                          : twoTimes == 12 ? 3
+                                                                                           : 0);
+    }
+
+    PrepareAvailability(state, Men);
+    PrepareAvailability(state, Women);
+    state.ErrorCode = 0;
+    CheckCourts(state, ports);
+
+    // A round needing more than the 32 courts of the round table (the men's and the women's
+    // courts together) cannot be recorded.
+    bool courtsOverflow = false;
+    for (int r = 1; r <= store.NumDoublesRounds; ++r)
+        if (store.CourtsMen[r] + store.CourtsWomen[r] > MaxCourts) courtsOverflow = true;
+    for (int m = 1; m <= store.NumMixedRounds; ++m)
+        if (store.CourtsMixed[m] > MaxCourts) courtsOverflow = true;
+    if (courtsOverflow) {
+        Warn(ports.Msg, Messages[28], Messages[42]);
+        store.RunBlocked = true;
+        ports.View.HideWarning();
+        return;
+    }
+
+    if (state.ErrorCode != 0) {
+        if (ports.Msg.Show(" Wilt U stoppen", KindBevestig, ButtonsJaNee) == ResultYes)
+            store.RunBlocked = true;
+    }
+    if (store.RunBlocked) {
+        ports.View.HideWarning();
+        return;
+    }
+
+    ports.View.FocusOK();
+    store.Of(Men).PartnerBlock.Count = 0;
+    store.Of(Women).PartnerBlock.Count = 0;
+    store.MixBlock.Count = 0;
+    for (Group g : {Men, Women}) {
+        for (auto& record : store.Of(g).CourtOfPlayer) {
+            record.Count = g == Men ? params.NHeren : params.NDames;
+            record.Court.fill(0);
+        }
+    }
+
+    if (state.ScheduleKind == 2) {
+        FillPairNames(store.Of(Men).Names, params.NHeren, PairLetter(state.Config.CfgRec.Grpn[0]));
+        FillPairNames(store.Of(Women).Names, params.NDames,
+                      PairLetter(state.Config.CfgRec.Grpn[1]));
+    }
+
+    ports.View.ShowStopButton(true);
+    RunSchedule(state, ports);
+    WriteCompu(ports, 4);
+}
+
+bool RunSchedule(AppState& state, RunPorts& ports) {
+    ScheduleStore& store = *state.Schedule;
+    store.Candidates = 0;
+    store.RunStopped = false;
+
+    WriteCompu(ports, 1);
+    store.RunBlocked = true;
+    StartDoublesPhase(store, Men);
+    for (auto& record : store.RoundTable) {
+        record.FirstMen = record.LastMen = record.FirstWomen = record.LastWomen = 0;
+        record.FirstMixed = record.LastMixed = 0;
+    }
+    state.StopKey = 0;
+    ports.View.ResetProgress(store.NumRounds);
+
+    bool going = true;
+    if (store.NumDoublesRounds > 0) going = DoublesPhase(state, ports, Men);
+    if (going) {
+        WriteCompu(ports, 2);
+        StartDoublesPhase(store, Women);
+        if (store.NumDoublesRounds > 0) going = DoublesPhase(state, ports, Women);
+    }
+    if (going) {
+        WriteCompu(ports, 3);
+        StartMixedPhase(store);
+        going = MixedPhase(state, ports);
+    }
+    if (!going) {
+        store.RunStopped = true;
+        return false;
+    }
+    store.RunBlocked = false;
+    return true;
+}
