@@ -1,0 +1,62 @@
+#include "core/schedule/schedule_setup.h"
+
+#include "core/common/error_report.h"
+#include "core/schedule/name_lists.h"
+
+namespace {
+
+constexpr uint8_t MsgNoMemberFile = 11; // "Geen Schema mogelijk zonder Bestand"
+
+} // namespace
+
+bool OpenScheduleSetup(AppState& state, int kind, Messenger& messenger, Beeper& bell) {
+    ScheduleStore& store = *state.Schedule;
+    state.ScheduleKind = kind;
+    SetGroupLabels(state);
+    NewNameLists(store);
+    if (kind != 1) return true;
+    if (!state.MemberDataPresent) {
+        ReportScheduleError({messenger, state.ErrorCode}, WarnsAboutCourts(state), 0,
+                            MsgNoMemberFile, 0);
+        return false;
+    }
+    store.Params.NHeren = FillNameList(state, messenger, bell, store.Of(Men).Names, 0);
+    store.Params.NDames = FillNameList(state, messenger, bell, store.Of(Women).Names, 1);
+    return true;
+}
+
+void ApplyScheduleSetup(AppState& state, const ScheduleSetupInput& input, Beeper& bell,
+                        ScheduleView& view) {
+    ScheduleStore& store = *state.Schedule;
+    ScheduleParams& params = store.Params;
+    state.ScheduleKind = input.Kind;
+    if (input.NHeren) params.NHeren = *input.NHeren;
+    if (input.NDames) params.NDames = *input.NDames;
+    params.NDubRonden = input.NDubRonden;
+    params.NMixRonden = input.NMixRonden;
+    params.NBanen = input.NBanen;
+    params.SpeelDatum = input.SpeelDatum;
+    if (params.NHeren == 0 || params.NDames == 0) params.NMixRonden = 0;
+
+    // The proposal fills every group; the courts the input gives replace a group's whole row.
+    if (!input.CourtsMen || !input.CourtsWomen || !input.CourtsMixed) {
+        store.CourtsMen.fill(0);
+        store.CourtsWomen.fill(0);
+        store.CourtsMixed.fill(0);
+        DefaultCourts(state, bell, view);
+    }
+    if (input.CourtsMen) store.CourtsMen = *input.CourtsMen;
+    if (input.CourtsWomen) store.CourtsWomen = *input.CourtsWomen;
+    if (input.CourtsMixed) store.CourtsMixed = *input.CourtsMixed;
+    store.CourtsMen[0] = store.CourtsWomen[0] = store.CourtsMixed[0] = 0;
+
+    params.PairingOptions = input.PairingOptions;
+    params.PauseOptions = input.PauseOptions;
+}
+
+bool PrepareSchedule(AppState& state, const ScheduleSetupInput& input, Messenger& messenger,
+                     Beeper& bell, ScheduleView& view) {
+    if (!OpenScheduleSetup(state, input.Kind, messenger, bell)) return false;
+    ApplyScheduleSetup(state, input, bell, view);
+    return true;
+}
