@@ -1,0 +1,241 @@
+// The bounded search against the literal one on thousands of random evenings: every round's
+// outcome (selection, flags, search cursor, must-play lists, next pair list) and everything the
+// run leaves behind must be the same; only the number of candidates may differ. The evenings are
+// made crowded and over-constrained on purpose, so that every bound cuts somewhere and the
+// partial-round rules act.
+
+#include "core/schedule/completion_bound.h"
+#include "schedule_test_setup.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <random>
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int DefaultSetUps = 150; // the sanitizer run checks memory, not coverage
+#else
+constexpr int DefaultSetUps = 2500;
+#endif
+constexpr uint64_t LiteralCap = 300'000; // a literal run beyond this is skipped
+
+int SetUpCount() {
+    if (const char* text = std::getenv("TOLVEX_SEARCH_SETUPS")) return std::atoi(text);
+    return DefaultSetUps;
+}
+
+struct RoundOutcome {
+    int Phase = 0, Round = 0;
+    std::vector<PlayerPair> Result;
+    bool Valid = false, TooFew = false, TooMany = false;
+    int Cursor = 0;
+    std::vector<PlayerPair> Next;
+    std::vector<uint8_t> MustMen, MustWomen;
+    bool operator==(const RoundOutcome&) const = default;
+};
+
+template <class List> std::vector<PlayerPair> PairsOf(const List& list) {
+    return {list.Pairs.begin() + 1, list.Pairs.begin() + 1 + list.Count};
+}
+
+std::vector<uint8_t> MustOf(const GroupTables& t) {
+    return {t.MustPlay.Players.begin() + 1, t.MustPlay.Players.begin() + 1 + t.MustPlay.Count};
+}
+
+// Marks the start of a round at its progress text; the first event poll after that is the stop
+// poll right after the round's search.
+class OutcomeView : public RecordingView {
+public:
+    void ShowRoundProgress(int line, std::string_view text) override {
+        RecordingView::ShowRoundProgress(line, text);
+        Phase = text.find("Heren") != std::string_view::npos   ? 0
+                : text.find("Dames") != std::string_view::npos ? 1
+                                                               : 2;
+        Pending = true;
+    }
+    void AfterSearch(const ScheduleStore& store) {
+        if (!Pending) return;
+        Pending = false;
+        RoundOutcome o;
+        o.Phase = Phase;
+        o.Round = store.CurrentRound;
+        o.Result = PairsOf(Phase < 2 ? store.Of(static_cast<Group>(Phase)).RoundResult
+                                     : store.MixedResult);
+        o.Valid = store.RoundValid;
+        o.TooFew = store.TooFewCourts;
+        o.TooMany = store.TooManyCourts;
+        o.Cursor = store.SearchCursor;
+        o.Next = Phase < 2 ? PairsOf(store.Of(static_cast<Group>(Phase)).NextPairList)
+                           : PairsOf(store.MixedNextPairs);
+        o.MustMen = MustOf(store.Of(Men));
+        o.MustWomen = MustOf(store.Of(Women));
+        Rounds.push_back(o);
+    }
+    int Phase = 0;
+    bool Pending = false;
+    std::vector<RoundOutcome> Rounds;
+};
+
+struct Evening {
+    bool Names = false;
+    std::vector<std::pair<std::string, std::string>> Members;
+    int Men = 0, Women = 0, Doubles = 0, Mixed = 0, Courts = 0;
+    uint16_t Pairing = 0, Pause = 0, Cfgflags = 0;
+    bool OwnCourts = false;
+    std::array<uint8_t, MaxRounds + 1> CourtsMen{}, CourtsWomen{}, CourtsMixed{};
+};
+
+Evening RandomEvening(uint32_t seed) {
+    std::mt19937 random(seed);
+    auto next = [&](int lo, int hi) { return lo + static_cast<int>(random() % (hi - lo + 1)); };
+    static const char* codes[] = {"X",  "X",  "X",  "X",  "1",  "2",  "2", "3",  "3",
+                                  "4",  "21", "32", "43", "20", "C",  "E", "A1", "B2",
+                                  "D1", "63", "X1", "X2", "31", "C2", "B", "52", "0"};
+    Evening e;
+    e.Doubles = next(0, 7);
+    e.Mixed = next(0, 5);
+    e.Courts = next(1, 7);
+    e.Pairing = static_cast<uint16_t>(next(0, 7));
+    e.Pause = static_cast<uint16_t>(next(0, 15));
+    e.Cfgflags = static_cast<uint16_t>(2 | 16 | next(0, 1));
+    e.Names = next(0, 2) != 0;
+    if (e.Names) {
+        const int count = next(0, 34);
+        const int menShare = next(1, 9);
+        for (int i = 0; i < count; ++i)
+            e.Members.push_back(
+                {next(0, 9) < menShare ? "h" : "d", codes[next(0, std::size(codes) - 1)]});
+    } else {
+        e.Men = next(0, 18);
+        e.Women = next(0, 18);
+    }
+    // Often the organiser gives courts of his own, too few and too many among them.
+    e.OwnCourts = next(0, 1) == 0;
+    for (int r = 1; r <= MaxRounds; ++r) {
+        e.CourtsMen[r] = static_cast<uint8_t>(next(0, 5));
+        e.CourtsWomen[r] = static_cast<uint8_t>(next(0, 5));
+        e.CourtsMixed[r] = static_cast<uint8_t>(next(0, 6));
+    }
+    return e;
+}
+
+struct EveningRun {
+    ScheduleSetup S;
+    OutcomeView View;
+    RunPorts Ports{S.Ports.Messages, S.Ports.Pump, S.Ports.Bell, View, S.Control};
+
+    EveningRun(const Evening& e, bool literal) {
+        S.Control.Literal = literal;
+        S.Control.PumpInterval = 1u << 30; // no event polls inside the searches
+        if (literal) S.Control.CandidateLimit = LiteralCap;
+        S.Ports.Messages.OnUnexpectedQuestion = [](const std::string&) {};
+        S.Ports.Pump.OnProcess = [this](long long) { View.AfterSearch(S.Store()); };
+        S.State->Config.CfgRec.Cfgflags = e.Cfgflags;
+        if (e.Names)
+            S.Names(e.Members, e.Doubles, e.Mixed, e.Courts, e.Pairing, e.Pause);
+        else
+            S.Pairs(e.Men, e.Women, e.Doubles, e.Mixed, e.Courts, e.Pairing, e.Pause);
+        if (e.OwnCourts) {
+            S.Store().CourtsMen = e.CourtsMen;
+            S.Store().CourtsWomen = e.CourtsWomen;
+            S.Store().CourtsMixed = e.CourtsMixed;
+        }
+        StartRun(*S.State, Ports);
+    }
+};
+
+void ExpectSameStore(const ScheduleStore& a, const ScheduleStore& b) {
+    EXPECT_EQ(a.RunStopped, b.RunStopped);
+    EXPECT_EQ(a.RunBlocked, b.RunBlocked);
+    EXPECT_EQ(a.NumCourts, b.NumCourts);
+    EXPECT_EQ(a.CourtsMen, b.CourtsMen);
+    EXPECT_EQ(a.CourtsWomen, b.CourtsWomen);
+    EXPECT_EQ(a.CourtsMixed, b.CourtsMixed);
+    for (int r = 1; r <= MaxRounds; ++r) {
+        const RoundRecord &x = a.RoundTable[r], &y = b.RoundTable[r];
+        EXPECT_EQ(x.Courts, y.Courts) << "round " << r;
+        EXPECT_EQ(
+            std::tie(x.FirstMen, x.LastMen, x.FirstWomen, x.LastWomen, x.FirstMixed, x.LastMixed),
+            std::tie(y.FirstMen, y.LastMen, y.FirstWomen, y.LastWomen, y.FirstMixed, y.LastMixed))
+            << "round " << r;
+    }
+    for (Group g : {Men, Women}) {
+        const GroupTables &x = a.Of(g), &y = b.Of(g);
+        EXPECT_EQ(x.PlayCount, y.PlayCount);
+        EXPECT_EQ(x.SatOut, y.SatOut);
+        for (int p = 0; p <= MaxGroupPlayers; ++p) EXPECT_EQ(x.Met[p].Bits, y.Met[p].Bits);
+        EXPECT_EQ(x.OpponentTable, y.OpponentTable);
+        EXPECT_EQ(PairsOf(x.PairList), PairsOf(y.PairList));
+        EXPECT_EQ(x.PartnerBlock.Count, y.PartnerBlock.Count);
+        EXPECT_EQ(x.PartnerBlock.Entries, y.PartnerBlock.Entries);
+        for (int r = 1; r <= MaxRounds; ++r) {
+            EXPECT_EQ(x.StatusTable[r].Status, y.StatusTable[r].Status);
+            EXPECT_EQ(x.StatusTable[r].AbsentCount, y.StatusTable[r].AbsentCount);
+        }
+    }
+    EXPECT_EQ(PairsOf(a.MixedPairs), PairsOf(b.MixedPairs));
+    EXPECT_EQ(a.MixBlock.Count, b.MixBlock.Count);
+    EXPECT_EQ(a.MixBlock.Entries, b.MixBlock.Entries);
+}
+
+} // namespace
+
+TEST(SearchModes, TheBoundedSearchGivesTheLiteralSearchsSchedules) {
+    const int setUps = SetUpCount();
+    int compared = 0, rounds = 0, fewer = 0;
+    int doublesPartial = 0, mixedEnded = 0, mixedSearchedOn = 0, mixedGaveUp = 0;
+    std::array<uint64_t, 6> cuts{};
+    for (int seed = 1; seed <= setUps; ++seed) {
+        const Evening e = RandomEvening(static_cast<uint32_t>(seed));
+        EveningRun literal(e, true);
+        if (literal.S.Store().RunStopped) continue; // beyond the literal cap
+        EveningRun bounded(e, false);
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        ++compared;
+        ASSERT_EQ(literal.View.Rounds.size(), bounded.View.Rounds.size());
+        for (std::size_t i = 0; i < literal.View.Rounds.size(); ++i) {
+            const RoundOutcome &x = literal.View.Rounds[i], &y = bounded.View.Rounds[i];
+            EXPECT_EQ(x.Result, y.Result) << "phase " << x.Phase << " round " << x.Round;
+            EXPECT_EQ(x, y) << "phase " << x.Phase << " round " << x.Round;
+            if (x.TooFew && x.Phase < 2) ++doublesPartial;
+            if (x.TooFew && x.Phase == 2) {
+                const bool last = x.Round == literal.S.Store().NumMixedRounds;
+                ++(last ? mixedSearchedOn : mixedEnded);
+            }
+            if (x.Phase == 2 && !x.TooMany && x.Result.empty()) ++mixedGaveUp;
+        }
+        rounds += static_cast<int>(literal.View.Rounds.size());
+        EXPECT_EQ(literal.S.Ports.Messages.Texts(), bounded.S.Ports.Messages.Texts());
+        EXPECT_EQ(literal.View.Warnings, bounded.View.Warnings);
+        ASSERT_EQ(literal.S.Store().Reasons.size(), bounded.S.Store().Reasons.size());
+        for (std::size_t i = 0; i < literal.S.Store().Reasons.size(); ++i) {
+            const RoundReasonEntry &x = literal.S.Store().Reasons[i],
+                                   &y = bounded.S.Store().Reasons[i];
+            EXPECT_EQ(std::tie(x.Group, x.Round, x.Text), std::tie(y.Group, y.Round, y.Text));
+        }
+        EXPECT_EQ(literal.View.Steps, literal.S.Store().Candidates);
+        EXPECT_EQ(bounded.View.Steps, bounded.S.Store().Candidates);
+        ExpectSameStore(literal.S.Store(), bounded.S.Store());
+        if (bounded.S.Store().Candidates < literal.S.Store().Candidates) ++fewer;
+        EXPECT_LE(bounded.S.Store().Candidates, literal.S.Store().Candidates);
+        for (int v = 1; v < 6; ++v) cuts[v] += bounded.S.Store().BoundCuts[v];
+        if (HasFailure()) break;
+    }
+    // The evenings reach every rule the comparison is about.
+    EXPECT_GT(compared, setUps * 8 / 10);
+    EXPECT_GT(rounds, compared * 4);
+    EXPECT_GT(fewer, compared / 10);
+    for (int v = 1; v < 6; ++v) EXPECT_GT(cuts[v], 0u) << "bound " << v << " never cut";
+    EXPECT_GT(doublesPartial, 0);
+    EXPECT_GT(mixedEnded, 0);
+    EXPECT_GT(mixedSearchedOn, 0);
+    EXPECT_GT(mixedGaveUp, 0);
+    std::printf("%d evenings, %d rounds compared; cuts %llu %llu %llu %llu %llu; partial doubles "
+                "%d, mixed ended %d, mixed searched on %d, mixed gave up %d\n",
+                compared, rounds, static_cast<unsigned long long>(cuts[1]),
+                static_cast<unsigned long long>(cuts[2]), static_cast<unsigned long long>(cuts[3]),
+                static_cast<unsigned long long>(cuts[4]), static_cast<unsigned long long>(cuts[5]),
+                doublesPartial, mixedEnded, mixedSearchedOn, mixedGaveUp);
+}
