@@ -4,7 +4,7 @@
 # folder and of the folders below it, never of a folder above it. Nothing in the core includes
 # the application state (src/state) or any other layer above the core: an operation receives
 # the parts of the state it works on.
-set(coreFolders common config members schedule reports shell)
+set(coreFolders common config members schedule reports evening shell)
 string(REPLACE ";" " < " orderText "${coreFolders}")
 
 if(NOT IS_DIRECTORY "${CORE_DIR}")
