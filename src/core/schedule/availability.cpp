@@ -192,7 +192,7 @@ bool BalanceTest(const GroupTables& tables, int players, const StatusRecord& rec
     for (int p = 1; p <= players; ++p) {
         uint8_t status = record.Status[p];
         if (!IsAvailable(status)) continue;
-        int games = tables.PlayCount[p] + (selected[p] != 0 ? 1 : 0);
+        int games = BalanceGames(tables, p) + (selected[p] != 0 ? 1 : 0);
         if (games > hi) hi = games;
         if (!IsLimited(status) && games < lo) lo = games;
     }

@@ -35,6 +35,12 @@ void RoundStatusUpdate(ScheduleStore& store, Group g, int r, StatusRecord& recor
 // Start of a mixed round, on a private copy of the group's record of that round.
 void MixedRoundStatusUpdate(const ScheduleStore& store, Group g, StatusRecord& copy);
 
+// The games a player counts for the balance: his own, and for a player who joined the evening
+// late the credit he came in with.
+inline int BalanceGames(const GroupTables& tables, int p) {
+    return tables.PlayCount[p] + tables.BalanceCredit[p];
+}
+
 // The players 1..players whom the record lets play.
 int CountAvailable(const StatusRecord& record, int players);
 

@@ -3,6 +3,7 @@
 #include "core/schedule/availability.h"
 #include "core/schedule/candidate_poll.h"
 #include "core/schedule/completion_bound.h"
+#include "core/schedule/round_driver.h"
 #include "core/schedule/round_failure.h"
 #include "core/schedule/round_reasons.h"
 #include "core/schedule/round_search.h"
@@ -56,14 +57,24 @@ public:
         Bound.Start(players, false, true, r);
         for (int p = 1; p <= players; ++p) {
             if (!IsAvailable(record.Status[p])) continue;
+            Games[p] = BalanceGames(tables, p);
             Limited[p] = IsLimited(record.Status[p]) ? 1 : 0;
-            Balance.AddPlayer(tables.PlayCount[p], Limited[p] != 0);
+            Balance.AddPlayer(Games[p], Limited[p] != 0);
             if (tables.SatOut[p] != 0) {
                 MustFlag[p] = 1;
                 MustList.Players[++MustList.Count] = static_cast<uint8_t>(p);
             }
-            Bound.AddPlayer(p, 0, tables.PlayCount[p], Limited[p] != 0, MustFlag[p] != 0);
+            Bound.AddPlayer(p, 0, Games[p], Limited[p] != 0, MustFlag[p] != 0);
         }
+    }
+
+    static constexpr bool ExhaustedIsInvalid = true;
+    static constexpr bool ShortRoundIsFailure = false;
+    static constexpr bool UnorderedPairs = true;
+    void BeforeSearch(int32_t*) {}
+    void AdoptMustList() {
+        Tables.MustPlay = MustList;
+        MustListShown = true;
     }
 
     bool Accepts(int, const PlayerPair*, PlayerPair q) const {
@@ -74,22 +85,19 @@ public:
         FlipBit(q.First);
         FlipBit(q.Second);
         MustSelected += MustFlag[q.First] + MustFlag[q.Second];
-        Balance.Select(Tables.PlayCount[q.First], Limited[q.First] != 0);
-        Balance.Select(Tables.PlayCount[q.Second], Limited[q.Second] != 0);
+        Balance.Select(Games[q.First], Limited[q.First] != 0);
+        Balance.Select(Games[q.Second], Limited[q.Second] != 0);
     }
     void Drop(PlayerPair q) {
         Used[q.First] = Used[q.Second] = 0;
         FlipBit(q.First);
         FlipBit(q.Second);
         MustSelected -= MustFlag[q.First] + MustFlag[q.Second];
-        Balance.Unselect(Tables.PlayCount[q.First], Limited[q.First] != 0);
-        Balance.Unselect(Tables.PlayCount[q.Second], Limited[q.Second] != 0);
+        Balance.Unselect(Games[q.First], Limited[q.First] != 0);
+        Balance.Unselect(Games[q.Second], Limited[q.Second] != 0);
     }
     bool Test() {
-        if (!MustListShown) {
-            Tables.MustPlay = MustList;
-            MustListShown = true;
-        }
+        if (!MustListShown) AdoptMustList();
         return MustSelected == MustList.Count && Balance.Passes();
     }
     // The count is that of the group's last must-play test, which may be of an earlier round
@@ -137,6 +145,7 @@ private:
     uint8_t Used[MaxGroupPlayers + 1] = {};
     uint8_t MustFlag[MaxGroupPlayers + 1] = {};
     uint8_t Limited[MaxGroupPlayers + 1] = {};
+    uint8_t Games[MaxGroupPlayers + 1] = {};
     MustPlayList MustList;
     int MustSelected = 0;
     bool MustListShown = false;
@@ -151,7 +160,6 @@ void SelectDoublesRound(ScheduleStore& store, RunPorts& ports, Group g, int r, i
 
     store.SearchCursor = 1;
     store.RoundValid = store.TooFewCourts = store.TooManyCourts = false;
-    const int need = 2 * courts;
     if (tables.PairList.Count < 0 || tables.PairList.Count > MaxDoublesPairs)
         throw RoundFailure("pair list longer than its table");
 
@@ -190,24 +198,25 @@ void SelectDoublesRound(ScheduleStore& store, RunPorts& ports, Group g, int r, i
     result.Count = 0;
     result.Pairs.fill({});
 
-    auto& sel = scratch.Selection;
-    auto& pos = scratch.Pos;
-    SearchOutcome found;
+    const RoundFrame frame{filtered, parked, courts, store.PauseMode > 0, result};
     std::optional<DoublesPolicy> policy;
-    if (players - absent < 4 * courts) {
+    if (players - absent < 4 * courts)
         store.TooManyCourts = true;
-    } else {
+    else
         policy.emplace(store, tables, record, players, r, courts);
-        CandidatePoll poll(ports, store.Candidates);
-        found = SearchRound(*policy, filtered.Pairs.data(), filtered.Count, need, sel.data(),
-                            pos.data(), poll, store.Candidates, !ports.Control.Literal);
-        store.TooFewCourts = found.TooFew;
+
+    if (store.TakesAsPlayed(r)) {
+        auto joinsLater = [&](PlayerPair q) {
+            return tables.JoinsAt[q.First] > r || tables.JoinsAt[q.Second] > r;
+        };
+        TakeAsPlayed(store, frame, policy, tables.NextPairList, store.PlayedResult[r][g],
+                     joinsLater);
+        return;
     }
-    store.SearchCursor = found.Cursor;
 
     // Why the round fails, from its counts and from the bounds at its start (the search has
     // dropped every pair again whenever the bounds are asked).
-    auto explain = [&] {
+    auto explain = [&](const SearchOutcome& found) {
         RoundFacts f;
         f.GroupIndex = g;
         f.Courts = courts;
@@ -236,28 +245,7 @@ void SelectDoublesRound(ScheduleStore& store, RunPorts& ports, Group g, int r, i
         }
         store.RoundReasonText = ExplainRound(store, f);
     };
-    store.RoundReasonText.clear();
-
-    if (found.Stopped) {
-        // A stopped round has no solution: it ends empty and says so.
-        store.RoundValid = false;
-        explain();
-        return;
-    }
-    int k = found.Selected;
-    bool valid = found.Valid;
-    if (k < 0) {
-        // Every possibility was tried. The flag may still hold the test of a part selection;
-        // an exhausted round is not a success and is reported as such.
-        k = 0;
-        valid = false;
-    }
-    store.RoundValid = valid;
-    if (!valid) explain();
-
-    result.Count = k;
-    for (int i = 1; i <= k; ++i) result.Pairs[i] = sel[i];
-    BuildNextPairList(tables.NextPairList, parked, filtered, pos.data(), k, store.PauseMode > 0);
+    SearchAndRecord(store, ports, frame, policy, tables.NextPairList, explain);
 }
 
 void ArrangeMatches(ScheduleStore& store, Group g, int r) {
@@ -350,18 +338,21 @@ void WritePairs(RoundRecord& record, const RoundResultList& result, int offset, 
 
 void RecordRound(ScheduleStore& store, Group g, int r) {
     RoundRecord& record = store.RoundTable[r];
+    const RoundResultList& result = store.Of(g).RoundResult;
+    store.PlayedResult[r][g] = result;
     if (g == Men) {
         const int offset = store.LadiesFirst ? store.CourtsWomen[r] : 0;
-        WritePairs(record, store.Of(Men).RoundResult, offset, record.FirstMen, record.LastMen);
+        WritePairs(record, result, offset, record.FirstMen, record.LastMen);
     } else {
         const int offset = store.LadiesFirst ? 0 : store.CourtsMen[r];
-        WritePairs(record, store.Of(Women).RoundResult, offset, record.FirstWomen,
-                   record.LastWomen);
+        WritePairs(record, result, offset, record.FirstWomen, record.LastWomen);
     }
 }
 
 void RecordMixedRound(ScheduleStore& store, int m) {
-    RoundRecord& record = store.RoundTable[store.NumDoublesRounds + m];
+    const int r = store.NumDoublesRounds + m;
+    RoundRecord& record = store.RoundTable[r];
+    store.PlayedResult[r][2] = store.MixedResult;
     WritePairs(record, store.MixedResult, 0, record.FirstMixed, record.LastMixed);
 }
 

@@ -4,6 +4,7 @@
 #include "core/schedule/candidate_poll.h"
 #include "core/schedule/completion_bound.h"
 #include "core/schedule/pair_weights.h"
+#include "core/schedule/round_driver.h"
 #include "core/schedule/round_failure.h"
 #include "core/schedule/round_reasons.h"
 #include "core/schedule/round_search.h"
@@ -68,8 +69,6 @@ public:
         : Scratch(store.Scratch)
         , Smaller(store.NumMen <= store.NumWomen ? Men : Women)
         , SmallTables(store.Of(Smaller))
-        , MenPlays(store.Of(Men).PlayCount)
-        , WomenPlays(store.Of(Women).PlayCount)
         , MenBalance(round)
         , WomenBalance(round)
         , Need(2 * courts)
@@ -80,6 +79,8 @@ public:
         , NumMen(store.NumMen)
         , NumWomen(store.NumWomen)
         , Cuts(store.BoundCuts) {
+        for (int p = 1; p <= store.NumMen; ++p) MenPlays[p] = BalanceGames(store.Of(Men), p);
+        for (int p = 1; p <= store.NumWomen; ++p) WomenPlays[p] = BalanceGames(store.Of(Women), p);
         const StatusRecord& smallStatus = Smaller == Men ? menStatus : womenStatus;
         for (int p = 1; p <= store.CountOf(Smaller); ++p) {
             if (SmallTables.SatOut[p] != 0 && IsAvailable(smallStatus.Status[p])) {
@@ -130,11 +131,18 @@ public:
         MenBalance.Unselect(MenPlays[q.First], LimitedMan[q.First] != 0);
         WomenBalance.Unselect(WomenPlays[q.Second], LimitedWoman[q.Second] != 0);
     }
+    static constexpr bool ExhaustedIsInvalid = false;
+    static constexpr bool ShortRoundIsFailure = true;
+    static constexpr bool UnorderedPairs = false;
+    // pos[0] holds the courts: backtracking from no selection leaves the cursor after them.
+    void BeforeSearch(int32_t* pos) { pos[0] = Courts; }
+    void AdoptMustList() {
+        SmallTables.MustPlay = MustList;
+        MustListShown = true;
+    }
+
     bool Test() {
-        if (!MustListShown) {
-            SmallTables.MustPlay = MustList;
-            MustListShown = true;
-        }
+        if (!MustListShown) AdoptMustList();
         if (GroupAgainstGroup) return true;
         return MustSelected == MustList.Count && MenBalance.Passes() && WomenBalance.Passes();
     }
@@ -209,8 +217,9 @@ private:
     SearchScratch& Scratch;
     Group Smaller;
     GroupTables& SmallTables;
-    const std::array<uint8_t, MaxGroupPlayers + 1>& MenPlays;
-    const std::array<uint8_t, MaxGroupPlayers + 1>& WomenPlays;
+    // The games each player counts for the balance (BalanceGames).
+    uint8_t MenPlays[MaxGroupPlayers + 1] = {};
+    uint8_t WomenPlays[MaxGroupPlayers + 1] = {};
     BalanceTracker MenBalance, WomenBalance;
     int Need;
     bool Vary, GroupAgainstGroup, LastRound;
@@ -241,7 +250,6 @@ void SelectMixedRound(ScheduleStore& store, RunPorts& ports, int m, int courts) 
     result.Pairs.fill({});
     store.SearchCursor = 1;
     store.RoundValid = store.TooFewCourts = store.TooManyCourts = false;
-    const int need = 2 * courts;
     if (store.MixedPairs.Count < 0 || store.MixedPairs.Count > MaxMixedPairs)
         throw RoundFailure("mixed pair list longer than its table");
 
@@ -266,28 +274,29 @@ void SelectMixedRound(ScheduleStore& store, RunPorts& ports, int m, int courts) 
     }
 
     result.Count = 0;
-    auto& sel = scratch.Selection;
-    auto& pos = scratch.Pos;
-    SearchOutcome found;
+    const RoundFrame frame{filtered, parked, courts, store.PauseMode > 0, result};
     std::optional<MixedPolicy> policy;
     const int canPlay =
         store.NumMen + store.NumWomen - menStatus.AbsentCount - womenStatus.AbsentCount;
-    if (canPlay < 4 * courts) {
+    if (canPlay < 4 * courts)
         store.TooManyCourts = true;
-    } else {
+    else
         policy.emplace(store, menStatus, womenStatus, round, courts, lastRound);
-        pos[0] = courts;
-        CandidatePoll poll(ports, store.Candidates);
-        found = SearchRound(*policy, filtered.Pairs.data(), filtered.Count, need, sel.data(),
-                            pos.data(), poll, store.Candidates, !ports.Control.Literal);
-        store.TooFewCourts = found.TooFew;
+
+    if (store.TakesAsPlayed(round)) {
+        auto joinsLater = [&](PlayerPair q) {
+            return store.Of(Men).JoinsAt[q.First] > round ||
+                   store.Of(Women).JoinsAt[q.Second] > round;
+        };
+        TakeAsPlayed(store, frame, policy, store.MixedNextPairs, store.PlayedResult[round][2],
+                     joinsLater);
+        return;
     }
-    store.SearchCursor = found.Cursor;
 
     // Why the round fails, from its counts and from the bounds at its start (the search has
     // dropped every pair again whenever the bounds are asked).
     const Group smaller = store.NumMen <= store.NumWomen ? Men : Women;
-    auto explain = [&] {
+    auto explain = [&](const SearchOutcome& found) {
         RoundFacts f;
         f.GroupIndex = 2;
         f.Courts = courts;
@@ -325,23 +334,9 @@ void SelectMixedRound(ScheduleStore& store, RunPorts& ports, int m, int courts) 
         }
         store.RoundReasonText = ExplainRound(store, f);
     };
-    store.RoundReasonText.clear();
-
-    if (found.Stopped) {
-        // A stopped round has no solution: it ends empty and says so.
-        store.RoundValid = false;
-        explain();
-        return;
-    }
-    store.RoundValid = found.Valid;
-    const int k = found.Selected < 0 ? 0 : found.Selected;
-    if (!store.RoundValid || k < need) explain();
-
     // Having backtracked to an empty selection the search gives up with an empty round, even
     // when it had found part selections before.
-    result.Count = k;
-    for (int i = 1; i <= k; ++i) result.Pairs[i] = sel[i];
-    BuildNextPairList(store.MixedNextPairs, parked, filtered, pos.data(), k, store.PauseMode > 0);
+    SearchAndRecord(store, ports, frame, policy, store.MixedNextPairs, explain);
 }
 
 void AfterMixedRound(ScheduleStore& store, int m) {

@@ -76,14 +76,19 @@ bool DoublesPhase(CommonState& common, const ConfigState& config, ScheduleStore&
     for (int r = 1; r <= store.NumDoublesRounds; ++r) {
         try {
             store.CurrentRound = r;
-            ShowRoundProgress(config, store, ports, r, g);
             const int courts = g == Men ? store.CourtsMen[r] : store.CourtsWomen[r];
-            SelectDoublesRound(store, ports, g, r, courts);
-            if (!store.RoundValid) ReportRoundFlags(common, config, store, ports, prefix, r);
-            NoteRoundReason(store, ports, g, r, courts);
-            if (StopAsked(ports)) return false;
-            ArrangeMatches(store, g, r);
-            RecordRound(store, g, r);
+            if (store.TakesAsPlayed(r)) {
+                // A round already played: taken as it stands, nothing to search or report.
+                SelectDoublesRound(store, ports, g, r, courts);
+            } else {
+                ShowRoundProgress(config, store, ports, r, g);
+                SelectDoublesRound(store, ports, g, r, courts);
+                if (!store.RoundValid) ReportRoundFlags(common, config, store, ports, prefix, r);
+                NoteRoundReason(store, ports, g, r, courts);
+                if (StopAsked(ports)) return false;
+                ArrangeMatches(store, g, r);
+                RecordRound(store, g, r);
+            }
             AfterDoublesRound(store, g, r);
             WeighPairs(store, g, courts);
             AdoptNextPairList(store, g);
@@ -101,16 +106,20 @@ bool MixedPhase(CommonState& common, const ConfigState& config, ScheduleStore& s
         const uint8_t round = static_cast<uint8_t>(doubles + m);
         try {
             store.CurrentRound = m;
-            ShowRoundProgress(config, store, ports, m, 2);
             const int courts = store.CourtsMixed[m];
-            SelectMixedRound(store, ports, m, courts);
-            if (store.MixedResult.Count < 2 * courts)
-                ReportRound(common, config, ports, PrefixMixed, MsgSelectionFailed, round);
-            if (!store.RoundValid)
-                ReportRoundFlags(common, config, store, ports, PrefixMixed, round);
-            NoteRoundReason(store, ports, 2, round, courts);
-            if (StopAsked(ports)) return false;
-            RecordMixedRound(store, m);
+            if (store.TakesAsPlayed(round)) {
+                SelectMixedRound(store, ports, m, courts);
+            } else {
+                ShowRoundProgress(config, store, ports, m, 2);
+                SelectMixedRound(store, ports, m, courts);
+                if (store.MixedResult.Count < 2 * courts)
+                    ReportRound(common, config, ports, PrefixMixed, MsgSelectionFailed, round);
+                if (!store.RoundValid)
+                    ReportRoundFlags(common, config, store, ports, PrefixMixed, round);
+                NoteRoundReason(store, ports, 2, round, courts);
+                if (StopAsked(ports)) return false;
+                RecordMixedRound(store, m);
+            }
             AfterMixedRound(store, m);
             WeighMixedPairs(store, store.MixedNextPairs);
             store.MixedPairs.Count = store.MixedNextPairs.Count;
@@ -279,13 +288,17 @@ bool RunSchedule(CommonState& common, const ConfigState& config, ScheduleStore& 
     store.RunEdition = ++store.Edition;
     store.Candidates = 0;
     store.BoundCuts = {};
-    store.Reasons.clear();
+    // The reasons of rounds kept as played stay with them.
+    std::erase_if(store.Reasons,
+                  [&](const RoundReasonEntry& e) { return !store.TakesAsPlayed(e.Round); });
     store.RunStopped = false;
 
     WriteCompu(ports, 1);
     store.RunBlocked = true;
     StartDoublesPhase(store, Men);
-    for (auto& record : store.RoundTable) {
+    for (int r = 0; r <= MaxRounds; ++r) {
+        if (r > 0 && store.TakesAsPlayed(r)) continue; // a round kept as played stays
+        RoundRecord& record = store.RoundTable[r];
         record.FirstMen = record.LastMen = record.FirstWomen = record.LastWomen = 0;
         record.FirstMixed = record.LastMixed = 0;
     }

@@ -123,6 +123,17 @@ struct GroupTables {
     std::array<std::array<OpponentEntry, MaxGroupPlayers + 1>, MaxRounds + 1> OpponentTable{};
     BlockListOf<MaxPartnerBlocks> PartnerBlock;
     std::array<CourtOfPlayerRecord, MaxRounds + 1> CourtOfPlayer{};
+    // The member each player is (his whole club number), so that a later tally finds him again
+    // wherever he stands in the list.
+    std::array<int32_t, MaxGroupPlayers + 1> ClubNo{};
+    // The availability of every round as the run prepared it, before a round adjusted it: what
+    // a recompute of the rest of the evening keeps of the rounds already played.
+    std::array<StatusRecord, MaxRounds + 1> PreparedStatus{};
+    // Games a player who joined the evening late counts for the balance of games only: the
+    // fewest games of the players who were there, so that he can come in at all.
+    std::array<uint8_t, MaxGroupPlayers + 1> BalanceCredit{};
+    // The round from which a player who joined the evening late plays (0: from the start).
+    std::array<uint8_t, MaxGroupPlayers + 1> JoinsAt{};
 };
 
 // What the set-up window fills and a run reads.
@@ -199,6 +210,13 @@ struct ScheduleStore {
     BlockListOf<MaxMixBlocks> MixBlock;
 
     std::array<RoundRecord, MaxRounds + 1> RoundTable{};
+    // The pairs of every round as recorded, by record of the round table: [r][0] men, [r][1]
+    // women, [r][2] mixed. A partial round's odd last pair stands here but on no court.
+    std::array<std::array<RoundResultList, 3>, MaxRounds + 1> PlayedResult{};
+    // A recompute of the rest of the evening: the rounds before this one are taken as they stand
+    // in PlayedResult instead of searched. 0 for a whole run.
+    int32_t ContinueFrom = 0;
+    bool TakesAsPlayed(int round) const { return round < ContinueFrom; }
 
     std::array<ShortString<10>, 3> GroupLabel{};   // " Heren ", " Dames ", " Mixed "
     std::array<ShortString<10>, 2> GroupHeading{}; // "HEREN  ", "DAMES  "
