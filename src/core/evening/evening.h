@@ -21,6 +21,7 @@ struct EveningGroup {
     std::array<StatusRecord, MaxRounds + 1> PreparedStatus{};
     std::array<uint8_t, MaxGroupPlayers + 1> PlayCount{};
     std::array<uint8_t, MaxGroupPlayers + 1> BalanceCredit{};
+    std::array<uint8_t, MaxGroupPlayers + 1> JoinsAt{};
     std::array<std::array<OpponentEntry, MaxGroupPlayers + 1>, MaxRounds + 1> OpponentTable{};
 };
 

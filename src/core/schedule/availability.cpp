@@ -77,6 +77,7 @@ void CheckCourts(CommonState& common, const ConfigState& config, ScheduleStore& 
         auto& courts = g == Men ? store.CourtsMen : store.CourtsWomen;
         const auto& status = store.Of(g).StatusTable;
         for (int r = 1; r <= rounds; ++r) {
+            if (store.TakesAsPlayed(r)) continue; // a round already played is not checked again
             if (r >= 2 && 4 * (courts[r] + courts[r - 1]) <
                               players - status[r].AbsentCount - status[r - 1].AbsentCount)
                 ShowCourtWarning(common, config, store, ports, 5, r, g);
@@ -95,6 +96,7 @@ void CheckCourts(CommonState& common, const ConfigState& config, ScheduleStore& 
     const auto& status = store.Of(smaller).StatusTable;
     auto& mixed = store.CourtsMixed;
     for (int m = 1; m <= store.NumMixedRounds; ++m) {
+        if (store.TakesAsPlayed(rounds + m)) continue;
         // Without doubles rounds there is no earlier round whose absences would count.
         int prev = rounds > 0 ? status[rounds + m - 1].AbsentCount : 0;
         int cur = status[rounds + m].AbsentCount;

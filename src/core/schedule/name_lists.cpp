@@ -18,6 +18,9 @@ std::string Padded(std::string_view text, std::size_t width) {
 void NewNameLists(ScheduleStore& store) {
     for (GroupTables& tables : store.Groups) {
         tables.Names.fill(TNaamObj{});
+        tables.ClubNo.fill(0);
+        tables.JoinsAt.fill(0);
+        tables.BalanceCredit.fill(0);
         tables.Names[0].NaamRec.Voornaam = "G r o t e   ";
         tables.Names[0].NaamRec.AchterNaam = "O n b e k e n d e ? ";
     }
@@ -42,7 +45,8 @@ uint8_t StatusNrOf(std::string_view statCode, Beeper& bell) {
 }
 
 int FillNameList(const ConfigState& config, const MemberState& members, Messenger& messenger,
-                 Beeper& bell, NameList& list, int g) {
+                 Beeper& bell, NameList& list, int g,
+                 std::array<int32_t, MaxGroupPlayers + 1>* clubNos) {
     const std::string mark = UpperAscii(TrimBlanks(config.Config.CfgRec.Grpn[g].View()));
     int k = 0;
     // Item 0 of the member list is the header record, never a member.
@@ -65,6 +69,7 @@ int FillNameList(const ConfigState& config, const MemberState& members, Messenge
         rec.Voornaam = Padded(member.Voornaam.View(), 24);
         rec.AchterNaam = Padded(member.AchterNaam.View(), 40);
         rec.StatusNr = statusNr;
+        if (clubNos) (*clubNos)[k] = member.ClubNo;
     }
     list[0].NaamRec.Voornaam = "G r o t e   ";
     list[0].NaamRec.AchterNaam = "O n b e k e n d e ? ";

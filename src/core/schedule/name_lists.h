@@ -13,7 +13,7 @@
 #include <string_view>
 
 // Both name lists anew: 201 empty items, item 0 the placeholder "G r o t e   " /
-// "O n b e k e n d e ? ".
+// "O n b e k e n d e ? "; nobody is a member yet or joins late.
 void NewNameLists(ScheduleStore& store);
 
 // A member's status code as the schedule reads it (Beeps for a numeric code in the letter
@@ -22,9 +22,10 @@ uint8_t StatusNrOf(std::string_view statCode, Beeper& bell);
 
 // The active members of group g (0 or 1) in list order; returns their count. A group larger
 // than the list's 200 places is counted whole but only its first 200 are stored: the run then
-// refuses it by its player limit.
+// refuses it by its player limit. clubNos, when given, gets each player's whole club number.
 int FillNameList(const ConfigState& config, const MemberState& members, Messenger& messenger,
-                 Beeper& bell, NameList& list, int g);
+                 Beeper& bell, NameList& list, int g,
+                 std::array<int32_t, MaxGroupPlayers + 1>* clubNos = nullptr);
 
 // Players 1..count named by the group letter and their number.
 void FillPairNames(NameList& list, int count, std::string_view letter);

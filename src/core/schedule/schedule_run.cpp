@@ -4,6 +4,7 @@
 #include "core/common/message_tables.h"
 #include "core/common/typed_text.h"
 #include "core/schedule/availability.h"
+#include "core/schedule/continuation.h"
 #include "core/schedule/doubles_round.h"
 #include "core/schedule/mixed_round.h"
 #include "core/schedule/name_lists.h"
@@ -235,6 +236,7 @@ void StartRun(CommonState& common, const ConfigState& config, ScheduleStore& sto
 
     PrepareAvailability(store, common.ScheduleKind, Men);
     PrepareAvailability(store, common.ScheduleKind, Women);
+    KeepPreparedAvailability(store);
     common.ErrorCode = 0;
     CheckCourts(common, config, store, ports);
 

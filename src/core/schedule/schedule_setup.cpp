@@ -14,6 +14,7 @@ bool OpenScheduleSetup(CommonState& common, const ConfigState& config, const Mem
     // The names and counts of the last run are replaced from here on.
     ++store.Edition;
     common.ScheduleKind = kind;
+    store.ContinueFrom = 0;
     SetGroupLabels(config, store);
     NewNameLists(store);
     if (kind != 1) return true;
@@ -22,8 +23,12 @@ bool OpenScheduleSetup(CommonState& common, const ConfigState& config, const Mem
                             MsgNoMemberFile, 0);
         return false;
     }
-    store.Params.NHeren = FillNameList(config, members, messenger, bell, store.Of(Men).Names, 0);
-    store.Params.NDames = FillNameList(config, members, messenger, bell, store.Of(Women).Names, 1);
+    for (Group g : {Men, Women}) {
+        GroupTables& tables = store.Of(g);
+        const int count =
+            FillNameList(config, members, messenger, bell, tables.Names, g, &tables.ClubNo);
+        (g == Men ? store.Params.NHeren : store.Params.NDames) = count;
+    }
     if (store.Params.NHeren == 0 || store.Params.NDames == 0) store.Params.NMixRonden = 0;
     return true;
 }
