@@ -204,6 +204,7 @@ TEST(EveningFile, DamagedFilesGiveTheirMessage) {
         {valid.substr(0, valid.size() / 2), prefix + "geen geldige JSON"},
         {std::string(33, '[') + std::string(33, ']'),
          prefix + "de gegevens zijn dieper genest dan 32 niveaus"},
+        {"[1, 1E999]", prefix + "geen geldige JSON (een getal is te groot)"},
         {"[1]", prefix + "\"\" ontbreekt of is geen object"},
         {changed([](Json& f) { f["format"] = "tolvex-leden"; }),
          prefix + "het bestand is geen avondbestand"},

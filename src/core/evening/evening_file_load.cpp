@@ -293,6 +293,8 @@ EveningLoad LoadEveningText(std::string_view text) {
             document = Json::parse(text);
         } catch (const Json::parse_error& e) {
             RefuseEvening("geen geldige JSON (fout bij teken " + std::to_string(e.byte) + ")");
+        } catch (const Json::exception&) {
+            RefuseEvening("geen geldige JSON (een getal is te groot)");
         }
         ReadEvening(JsonField(document, ""), load);
     } catch (const UnusableEvening& refused) {
