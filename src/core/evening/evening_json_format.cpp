@@ -6,9 +6,22 @@ using Json = nlohmann::ordered_json;
 
 constexpr std::size_t InlineObjectWidth = 100;
 
-std::string Scalar(const Json& value) {
+// Numbers and truth values, most of a file, without the detour of a string of their own.
+void AppendScalar(const Json& value, std::string& out) {
+    if (value.is_number_unsigned())
+        out += std::to_string(value.get<uint64_t>());
+    else if (value.is_number_integer())
+        out += std::to_string(value.get<int64_t>());
+    else if (value.is_boolean())
+        out += value.get<bool>() ? "true" : "false";
     // Text that is not UTF-8 (a member file name) must not stop the write.
-    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+    else
+        out += value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+void AppendKey(const std::string& key, std::string& out) {
+    AppendScalar(Json(key), out);
+    out += ": ";
 }
 
 bool HoldsObject(const Json& value) {
@@ -35,29 +48,38 @@ void AppendInline(const Json& value, std::string& out) {
         for (const auto& [key, element] : value.items()) {
             if (!first) out += ", ";
             first = false;
-            out += Scalar(key) + ": ";
+            AppendKey(key, out);
             AppendInline(element, out);
         }
         out += '}';
     } else {
-        out += Scalar(value);
+        AppendScalar(value, out);
     }
 }
 
-bool FitsOnOneLine(const Json& value) {
-    if (!value.is_object()) return !HoldsObject(value);
+// Lists without objects always fit on one line; an object fits when it holds no object and its
+// line is short. The line is made once and used when it fits.
+bool AppendOnOneLine(const Json& value, std::string& out) {
+    if (!value.is_object()) {
+        if (HoldsObject(value)) return false;
+        AppendInline(value, out);
+        return true;
+    }
     for (const auto& [key, element] : value.items())
         if (HoldsObject(element)) return false;
-    std::string text;
-    AppendInline(value, text);
-    return text.size() <= InlineObjectWidth;
+    const std::size_t start = out.size();
+    AppendInline(value, out);
+    if (out.size() - start <= InlineObjectWidth) return true;
+    out.resize(start);
+    return false;
 }
 
 void Append(const Json& value, int depth, std::string& out) {
-    if (FitsOnOneLine(value) || value.empty()) {
+    if (value.empty()) {
         AppendInline(value, out);
         return;
     }
+    if (AppendOnOneLine(value, out)) return;
     const std::string inner(static_cast<std::size_t>(depth + 1) * 2, ' ');
     const bool object = value.is_object();
     out += object ? "{\n" : "[\n";
@@ -66,7 +88,7 @@ void Append(const Json& value, int depth, std::string& out) {
         if (!first) out += ",\n";
         first = false;
         out += inner;
-        if (object) out += Scalar(key) + ": ";
+        if (object) AppendKey(key, out);
         Append(element, depth + 1, out);
     }
     out += '\n' + std::string(static_cast<std::size_t>(depth) * 2, ' ') + (object ? '}' : ']');
