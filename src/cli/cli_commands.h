@@ -1,7 +1,8 @@
 #pragma once
 // The sub-commands of tolvex-cli. Each returns the process exit status.
 
-// tolvex-cli dump FILE.tvs: the member file as "&Open" loads it, as one JSON object.
+// tolvex-cli dump FILE.tvs: the member file as "&Open" loads it, as one JSON object; FILE.tve:
+// the evening file as the program reads it.
 int RunDumpCommand(int argc, char** argv);
 
 // tolvex-cli schedule SETUP.json [--max-candidates N]: one complete schedule, as one JSON object.

@@ -1,14 +1,20 @@
 // tolvex-cli dump FILE.tvs: loads the member file as "&Open" does (its configuration first) and
 // prints what was loaded, with every message the load showed, as one JSON object.
+// tolvex-cli dump FILE.tve: reads the evening file as the program does and prints the evening
+// as the file holds it, or the reason it cannot be used.
 
 #include "cli_commands.h"
 
+#include "core/common/file_error.h"
+#include "core/common/file_reader.h"
 #include "core/common/windows1252.h"
 #include "core/config/config_dialog_fields.h"
+#include "core/evening/evening_file.h"
 #include "core/members/member_file.h"
 #include "headless/headless_ports.h"
 #include "state/app_state.h"
 
+#include <cctype>
 #include <cstdio>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -67,13 +73,45 @@ json ConfigJson(const TConfigObj& config) {
             {"Preferent", +p.Preferent}};
 }
 
+// By its extension, or by a content that opens a JSON object with a key: a member file starts
+// with a binary record.
+bool IsEveningFile(const std::string& fileName) {
+    std::string extension = fileName.size() >= 4 ? fileName.substr(fileName.size() - 4) : "";
+    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (extension == ".tve") return true;
+    try {
+        const std::string head = ReadFilePrefix(fileName, 256);
+        const auto brace = head.find_first_not_of(" \t\r\n");
+        if (brace == std::string::npos || head[brace] != '{') return false;
+        const auto key = head.find_first_not_of(" \t\r\n", brace + 1);
+        return key != std::string::npos && head[key] == '"';
+    } catch (const FileError&) {
+        return false; // the member file's loader says why it cannot be read
+    }
+}
+
+int DumpEveningFile(const std::string& fileName) {
+    EveningLoad load = ReadEveningFile(fileName);
+    if (load.NoFile) {
+        std::fprintf(stderr, "Het avondbestand %s bestaat niet\n", fileName.c_str());
+        return 1;
+    }
+    if (!load.Loaded) {
+        std::fprintf(stderr, "%s\n", Windows1252ToUtf8(load.Error).c_str());
+        return 1;
+    }
+    std::cout << EveningFileText(*load.Loaded, load.Info);
+    return 0;
+}
+
 } // namespace
 
 int RunDumpCommand(int argc, char** argv) {
     if (argc != 2) {
-        std::fprintf(stderr, "gebruik: tolvex-cli dump BESTAND.tvs\n");
+        std::fprintf(stderr, "gebruik: tolvex-cli dump BESTAND.tvs|AVOND.tve\n");
         return 1;
     }
+    if (IsEveningFile(argv[1])) return DumpEveningFile(argv[1]);
     AppState state;
     RecordingMessenger messenger;
     HeadlessConfigHost host(state, messenger);

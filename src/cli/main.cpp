@@ -1,5 +1,5 @@
 // tolvex-cli: the core without windows, for scripts and checks.
-//   tolvex-cli dump FILE.tvs
+//   tolvex-cli dump FILE.tvs|FILE.tve
 //   tolvex-cli schedule SETUP.json [--literal] [--max-candidates N] [--fit-courts]
 //   tolvex-cli report SETUP.json --kind K [--summary] [--export FILE]
 // "--help", alone or after a command, prints the usage on standard output; a wrong call prints
@@ -12,11 +12,11 @@
 
 namespace {
 
-constexpr const char* DumpUsage = "gebruik: tolvex-cli dump BESTAND.tvs\n";
+constexpr const char* DumpUsage = "gebruik: tolvex-cli dump BESTAND.tvs|AVOND.tve\n";
 constexpr const char* ReportUsage =
     "gebruik: tolvex-cli report OPZET.json --kind 1..5 [--summary] [--export BESTAND]\n";
 constexpr const char* Usage =
-    "gebruik: tolvex-cli dump BESTAND.tvs\n"
+    "gebruik: tolvex-cli dump BESTAND.tvs|AVOND.tve\n"
     "         tolvex-cli schedule OPZET.json [--literal] [--max-candidates N] [--fit-courts]\n"
     "         tolvex-cli report OPZET.json --kind 1..5 [--summary] [--export BESTAND]\n"
     "         tolvex-cli [OPDRACHT] --help\n";

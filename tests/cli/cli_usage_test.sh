@@ -42,5 +42,12 @@ expect fail err "gebruik: tolvex-cli schedule OPZET.json" schedule
 expect fail err "gebruik: tolvex-cli dump BESTAND.tvs" dump
 expect fail err "gebruik: tolvex-cli report OPZET.json" report
 
+# An evening file is recognised by its extension or by its JSON content.
+echo '{"format": "tolvex-avond", "version": 2}' >"$scratch/later.tve"
+expect fail err "Het avondbestand heeft versie 2; dit programma kent alleen versie 1" dump "$scratch/later.tve"
+echo '{"format":"tolvex-avond","version":1,"memberFile":"club.tvs","saved":"","current":-1,"applied":0,"versions":[]}' >"$scratch/avond"
+expect 0 out '"memberFile": "club.tvs"' dump "$scratch/avond"
+expect fail err "Het avondbestand $scratch/geen.tve bestaat niet" dump "$scratch/geen.tve"
+
 [ $failures -eq 0 ] && echo "tolvex-cli usage: all cases pass"
 exit $((failures > 0))
