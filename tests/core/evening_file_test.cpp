@@ -38,7 +38,9 @@ struct RandomEvenings {
             n.LidNo = Byte(), n.Index = Byte(), n.StatusNr = Byte();
             Fill(n.Voornaam, p), Fill(n.AchterNaam, p + 100);
             g.ClubNo[p] = static_cast<int32_t>(Rng());
-            g.PlayCount[p] = Byte(), g.BalanceCredit[p] = Byte();
+            g.PlayCount[p] = Byte();
+            g.BalanceCredit[p] = static_cast<uint8_t>(Any(0, MaxRounds));
+            g.JoinsAt[p] = static_cast<uint8_t>(Any(0, MaxRounds));
             for (int r = 1; r <= rounds; ++r) {
                 g.PreparedStatus[r].Status[p] = Byte();
                 g.OpponentTable[r][p] = {static_cast<uint8_t>(Any(0, MaxGroupPlayers)),

@@ -7,6 +7,7 @@
 #include "core/common/file_error_report.h"
 #include "core/common/file_reader.h"
 #include "core/common/safe_file_writer.h"
+#include "core/evening/evening_history.h"
 #include "core/reports/play_date.h"
 
 std::string EveningFileName(const std::string& memberFileName) {
@@ -40,14 +41,6 @@ EveningLoad ReadEveningFile(const std::string& fileName, FileSystem& files) {
     return LoadEveningText(text);
 }
 
-int HandEditsInForce(const Evening& evening) {
-    if (evening.Empty() || evening.Current < 0) return 0;
-    int edits = evening.Applied;
-    for (int v = 0; v < evening.Current && v < static_cast<int>(evening.Versions.size()); ++v)
-        edits += static_cast<int>(evening.Versions[static_cast<std::size_t>(v)].Edits.size());
-    return edits;
-}
-
 std::string EveningSummaryText(const Evening& evening) {
     if (evening.Empty() || evening.Current < 0 ||
         evening.Current >= static_cast<int>(evening.Versions.size()))
@@ -55,7 +48,7 @@ std::string EveningSummaryText(const Evening& evening) {
     const EveningSchedule& schedule =
         evening.Versions[static_cast<std::size_t>(evening.Current)].Computed;
     const int rounds = schedule.NumRounds;
-    const int edits = HandEditsInForce(evening);
+    const int edits = HandEditsShown(evening);
     const std::string editText = edits == 0   ? "geen wijzigingen"
                                  : edits == 1 ? "1 wijziging"
                                               : std::to_string(edits) + " wijzigingen";

@@ -12,7 +12,7 @@
 
 inline constexpr int EveningFileVersion = 1;
 inline constexpr std::size_t MaxEveningFileSize = std::size_t{64} << 20;
-inline constexpr int MaxEveningVersions = 50;
+inline constexpr int MaxEveningFileVersions = 50;
 inline constexpr int MaxEditsPerVersion = 10000;
 
 // What the file says about itself besides the evening.
@@ -50,7 +50,3 @@ EveningLoad ReadEveningFile(const std::string& fileName, FileSystem& files = Sys
 // The evening in the words of the question that offers it back: "het schema van 13-12-2026
 // (6 ronden, 2 wijzigingen met de hand)".
 std::string EveningSummaryText(const Evening& evening);
-
-// The hand edits in force: every edit of the versions before the current one, and the applied
-// edits of the current one.
-int HandEditsInForce(const Evening& evening);

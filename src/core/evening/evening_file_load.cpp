@@ -92,7 +92,8 @@ void ReadPlayer(JsonField f, EveningGroup& group, int p, int rounds) {
     name.StatusNr = Get<uint8_t>(f["StatusNr"], 0, 255);
     group.ClubNo[p] = Get<int32_t>(f["ClubNo"], INT32_MIN, INT32_MAX);
     group.PlayCount[p] = Get<uint8_t>(f["PlayCount"], 0, 255);
-    group.BalanceCredit[p] = Get<uint8_t>(f["BalanceCredit"], 0, 255);
+    group.BalanceCredit[p] = Get<uint8_t>(f["BalanceCredit"], 0, MaxRounds);
+    group.JoinsAt[p] = Get<uint8_t>(f["JoinsAt"], 0, MaxRounds);
     JsonField status = f["status"];
     status.List(static_cast<std::size_t>(rounds));
     JsonField opponents = f["opponents"];
@@ -269,7 +270,7 @@ void ReadEvening(JsonField root, EveningLoad& load) {
 
     Evening evening;
     JsonField versions = root["versions"];
-    versions.List(MaxEveningVersions, true);
+    versions.List(MaxEveningFileVersions, true);
     evening.Versions.resize(versions.Size());
     for (std::size_t i = 0; i < versions.Size(); ++i)
         ReadVersion(versions.At(i), evening.Versions[i]);

@@ -56,6 +56,7 @@ Json PlayerJson(const EveningGroup& group, int p, int rounds) {
             {"ClubNo", group.ClubNo[p]},
             {"PlayCount", group.PlayCount[p]},
             {"BalanceCredit", group.BalanceCredit[p]},
+            {"JoinsAt", group.JoinsAt[p]},
             {"status", status},
             {"opponents", opponents}};
 }
