@@ -94,7 +94,7 @@ TEST(MemberRecoveryKeeping, TheCopyFollowsAPlainModelOfUnsavedChanges) {
     std::mt19937 rng(7);
     MemberRecovery recovery(folder.Path("herstel-1.tvh"));
     RecoveryCopy list{"club.tvs", "cfg", std::string(232, 'a')};
-    recovery.Settle(list);
+    recovery.Settle(list.MemberImage);
     std::string settled = list.MemberImage;
     for (int step = 0; step < 300; ++step) {
         switch (rng() % 4) {
@@ -105,12 +105,12 @@ TEST(MemberRecoveryKeeping, TheCopyFollowsAPlainModelOfUnsavedChanges) {
             list.ConfigImage = std::to_string(rng() % 3);
             break;
         case 2: // saved, or let go
-            recovery.Settle(list);
+            recovery.Settle(list.MemberImage);
             settled = list.MemberImage;
             ASSERT_FALSE(Exists(recovery.CopyName())) << step;
             break;
         default:
-            recovery.Keep(list, messenger);
+            recovery.Keep(list, list.MemberImage, messenger);
             bool unsaved = list.MemberImage != settled;
             ASSERT_EQ(Exists(recovery.CopyName()), unsaved) << step;
             if (unsaved) {
@@ -141,23 +141,23 @@ TEST(MemberRecoveryKeeping, AFailingDiskIsToldOnceAndTriedAgain) {
         ScriptedMessenger messenger;
         MemberRecovery recovery(folder.Path("herstel-1.tvh"), files);
         RecoveryCopy list{"club.tvs", "cfg", std::string(232, 'a')};
-        recovery.Settle(list);
+        recovery.Settle(list.MemberImage);
         c.Break(files);
         list.MemberImage[5] = 'X';
-        recovery.Keep(list, messenger);
+        recovery.Keep(list, list.MemberImage, messenger);
         list.MemberImage[6] = 'Y';
-        recovery.Keep(list, messenger);
+        recovery.Keep(list, list.MemberImage, messenger);
         ASSERT_EQ(messenger.Shown.size(), 1u) << c.What;
         EXPECT_TRUE(messenger.Shown[0].Text.starts_with(FailureStart)) << c.What;
         EXPECT_EQ(messenger.Shown[0].Kind, KindWaarschuwing);
         EXPECT_TRUE(FilesIn(folder.Root).empty()) << c.What;
 
         files = FailingFileSystem{};
-        recovery.Keep(list, messenger);
+        recovery.Keep(list, list.MemberImage, messenger);
         EXPECT_EQ(ParseRecoveryCopy(ReadBytes(recovery.CopyName())), list) << c.What;
         c.Break(files);
         list.MemberImage[7] = 'Z';
-        recovery.Keep(list, messenger);
+        recovery.Keep(list, list.MemberImage, messenger);
         EXPECT_EQ(messenger.Shown.size(), 2u) << c.What;
         // The copy on disk is the last one written whole.
         EXPECT_EQ(ParseRecoveryCopy(ReadBytes(recovery.CopyName()))->MemberImage[7], 'a');
@@ -212,7 +212,7 @@ TEST(MemberRecoveryOffer, YesRestoresTheListUnsavedUnderItsOwnName) {
     EXPECT_TRUE(Exists(copy));
     MemberRecovery recovery(RecoveryCopyName(f.Folder.Root, 1));
     recovery.Adopt(copy);
-    recovery.Keep(CopyOfList(f.State.Configuration, f.State.Members), f.Messages);
+    recovery.Keep(CopyOfList(f.State.Configuration, f.State.Members), "", f.Messages);
     EXPECT_FALSE(Exists(copy));
     EXPECT_TRUE(Exists(recovery.CopyName()));
 }

@@ -2,8 +2,6 @@
 
 #include "app/members/member_grid.h"
 #include "app/members/member_grid_table.h"
-#include "core/common/typed_text.h"
-#include "core/members/member_list_ops.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -15,16 +13,6 @@ namespace {
 
 // A few seconds after a change the copy follows; typing on is not slowed by a write per key.
 constexpr int RecoveryInterval = 2000;
-
-// The grid's checks say nothing while a copy is taken: their messages belong to the save.
-class SilentMessenger : public Messenger {
-public:
-    int Show(std::string_view, uint8_t, uint16_t, int) override { return ResultNo; }
-};
-class SilentBeeper : public Beeper {
-public:
-    void Beep() override {}
-};
 
 std::string FileNameOf(const QString& name) {
     return QFile::encodeName(name).toStdString();
@@ -48,30 +36,31 @@ RecoveryKeeper::RecoveryKeeper(AppState& state, Messenger& messenger, TLedenGrid
     RecoveryTimer->start();
 }
 
-RecoveryCopy RecoveryKeeper::ListNow() const {
-    if (!Grid.Grid->isVisible()) return CopyOfList(State.Configuration, State.Members);
-    MemberState members = State.Members;
+MemberState RecoveryKeeper::MembersNow() const {
+    if (!Grid.Grid->isVisible()) return State.Members;
     std::vector<GridRow> rows{HeadingRow(Grid.View())};
     for (int r = 1; r <= Grid.Grid->rowCount(); ++r) rows.push_back(Grid.RowCells(r));
-    SilentMessenger silent;
-    SilentBeeper bell;
-    int32_t errorCode = 0;
-    try {
-        GridToList({silent, errorCode}, State.Configuration, members, bell, rows, Grid.View());
-    } catch (const CellConversionError&) {
-        // The rows before the faulty cell are in; the save itself will point at the cell.
-    }
-    return CopyOfList(State.Configuration, std::move(members));
+    return CommitRowsQuietly(State.Configuration, State.Members, std::move(rows), Grid.View());
+}
+
+RecoveryCopy RecoveryKeeper::ListNow() const {
+    return CopyOfList(State.Configuration, MembersNow());
+}
+
+RecoveryKeeper::ListState RecoveryKeeper::StateNow() const {
+    MemberState members = MembersNow();
+    return {CopyOfList(State.Configuration, members), UnsavedKey(State.Configuration, members)};
 }
 
 void RecoveryKeeper::Settle() {
-    Recovery.Settle(ListNow());
+    Recovery.Settle(StateNow().Key);
 }
 
 void RecoveryKeeper::SettleIfReplaced(const RecoveryCopy& before) {
-    RecoveryCopy now = ListNow();
-    if (now.MemberFileName != before.MemberFileName || now.MemberImage != before.MemberImage)
-        Recovery.Settle(now);
+    ListState now = StateNow();
+    if (now.Copy.MemberFileName != before.MemberFileName ||
+        now.Copy.MemberImage != before.MemberImage)
+        Recovery.Settle(now.Key);
 }
 
 void RecoveryKeeper::RecoveryTimerTimeout() {
@@ -79,7 +68,8 @@ void RecoveryKeeper::RecoveryTimerTimeout() {
     if (Busy || QApplication::activeModalWidget() != nullptr) return;
     if (!State.Members.MemberListLoaded) return;
     Busy = true;
-    Recovery.Keep(ListNow(), Msg);
+    ListState now = StateNow();
+    Recovery.Keep(now.Copy, now.Key, Msg);
     Busy = false;
 }
 

@@ -27,6 +27,12 @@ public:
     // The list as a save would write it now: the records, with the grid's cells over them
     // while the grid is shown.
     RecoveryCopy ListNow() const;
+    // The same list, and what its unsaved state is judged on.
+    struct ListState {
+        RecoveryCopy Copy;
+        std::string Key;
+    };
+    ListState StateNow() const;
     // The list is saved, freshly loaded or let go: no copy.
     void Settle();
     // After "&Open": settles when another list (or the file's own content) came in.
@@ -40,6 +46,8 @@ public:
     QTimer* RecoveryTimer;
 
 private:
+    MemberState MembersNow() const;
+
     AppState& State;
     Messenger& Msg;
     TLedenGrid& Grid;

@@ -5,6 +5,7 @@
 #include "core/common/file_names.h"
 #include "core/common/file_reader.h"
 #include "core/common/safe_file_writer.h"
+#include "core/common/typed_text.h"
 #include "core/config/config_file.h"
 #include "core/members/member_file.h"
 
@@ -54,6 +55,15 @@ std::string ConfigImageOf(const ConfigState& config) {
     return image;
 }
 
+class SilentMessenger : public Messenger {
+public:
+    int Show(std::string_view, uint8_t, uint16_t, int) override { return ResultNo; }
+};
+class SilentBeeper : public Beeper {
+public:
+    void Beep() override {}
+};
+
 std::string Join(std::initializer_list<std::string_view> parts) {
     std::string text;
     for (std::string_view part : parts) text.append(part);
@@ -72,6 +82,30 @@ RecoveryCopy CopyOfList(const ConfigState& config, MemberState members) {
         members.MemberCount = static_cast<int16_t>(members.MemberList.size() - 1);
     copy.MemberImage = MemberFileImage(members).value_or(std::string());
     return copy;
+}
+
+MemberState CommitRowsQuietly(const ConfigState& config, MemberState members,
+                              std::vector<GridRow> rows, GridView view) {
+    SilentMessenger silent;
+    SilentBeeper bell;
+    int32_t errorCode = 0;
+    try {
+        GridToList({silent, errorCode}, config, members, bell, rows, view);
+    } catch (const CellConversionError&) {
+        // The rows before the faulty cell are in; the save itself will point at the cell.
+    }
+    return members;
+}
+
+std::string UnsavedKey(const ConfigState& config, MemberState members) {
+    for (GridView view : {GridView::Address, GridView::Normal}) {
+        std::vector<GridRow> rows{HeadingRow(view)};
+        int n = std::min<int>(members.MemberCount, static_cast<int>(members.MemberList.size()) - 1);
+        for (int r = 1; r <= n; ++r)
+            rows.push_back(RecordToRow(members.MemberList[r].LidRecord, view));
+        members = CommitRowsQuietly(config, std::move(members), std::move(rows), view);
+    }
+    return CopyOfList(config, std::move(members)).MemberImage;
 }
 
 std::string RecoveryCopyBytes(const RecoveryCopy& copy) {
@@ -123,17 +157,17 @@ MemberRecovery::MemberRecovery(std::string copyName, FileSystem& files)
     : Name(std::move(copyName))
     , Files(files) {}
 
-bool MemberRecovery::Unsaved(const RecoveryCopy& now) const {
-    return !SettledMembers || now.MemberImage != *SettledMembers;
+bool MemberRecovery::Unsaved(std::string_view key) const {
+    return !SettledKey || key != *SettledKey;
 }
 
-void MemberRecovery::Settle(const RecoveryCopy& now) {
-    SettledMembers = now.MemberImage;
+void MemberRecovery::Settle(std::string_view key) {
+    SettledKey = std::string(key);
     RemoveCopies();
 }
 
 void MemberRecovery::Adopt(const std::string& copyName) {
-    SettledMembers.reset();
+    SettledKey.reset();
     Adopted = copyName == Name ? std::string() : copyName;
 }
 
@@ -144,8 +178,8 @@ void MemberRecovery::RemoveCopies() {
     if (!Adopted.empty() && (Files.Remove(Adopted) == 0 || errno == ENOENT)) Adopted.clear();
 }
 
-void MemberRecovery::Keep(const RecoveryCopy& now, Messenger& messenger) {
-    if (!Unsaved(now)) {
+void MemberRecovery::Keep(const RecoveryCopy& now, std::string_view key, Messenger& messenger) {
+    if (!Unsaved(key)) {
         RemoveCopies();
         return;
     }

@@ -15,6 +15,7 @@
 #include "core/config/config_host.h"
 #include "core/config/config_state.h"
 #include "core/members/member_file_view.h"
+#include "core/members/member_list_ops.h"
 #include "core/members/member_state.h"
 
 #include <functional>
@@ -33,6 +34,14 @@ struct RecoveryCopy {
 
 // The list and its configuration as a save now would write them.
 RecoveryCopy CopyOfList(const ConfigState& config, MemberState members);
+
+// The list with the grid's rows (row 0 the heading) committed over its records as the grid's
+// commit does it, without a word: its messages belong to the save.
+MemberState CommitRowsQuietly(const ConfigState& config, MemberState members,
+                              std::vector<GridRow> rows, GridView view);
+// What "unsaved" is judged on: the member image after the rows of both views went through the
+// grid's commit, so bytes that a mere commit rewrites (the blanks behind a status) are no change.
+std::string UnsavedKey(const ConfigState& config, MemberState members);
 
 // The file a copy is written to and read from: a short text heading, then three blocks, each a
 // line "<key> <length>" followed by that many bytes and a line end.
@@ -54,16 +63,17 @@ public:
 
     // The list in memory is as its file holds it (loaded, saved), or the organiser let its
     // changes go: the copy, and one taken over at start-up, are removed.
-    void Settle(const RecoveryCopy& now);
+    void Settle(std::string_view key);
     // A list brought back from the copy copyName: nothing of it is saved yet. That copy goes once
     // this program's own copy is safely written.
     void Adopt(const std::string& copyName);
     // Writes the copy when the list differs from the settled one and from the copy on disk;
     // removes it when the list is settled again. A failed write is reported once, and again
     // only after a write succeeded; the work goes on either way.
-    void Keep(const RecoveryCopy& now, Messenger& messenger);
+    // key: UnsavedKey of the list now.
+    void Keep(const RecoveryCopy& now, std::string_view key, Messenger& messenger);
 
-    bool Unsaved(const RecoveryCopy& now) const;
+    bool Unsaved(std::string_view key) const;
     const std::string& CopyName() const { return Name; }
 
 private:
@@ -71,9 +81,9 @@ private:
 
     std::string Name;
     FileSystem& Files;
-    std::optional<std::string> SettledMembers; // nullopt: nothing of the list is saved
-    std::string Written;                       // the bytes on disk; empty when there is no copy
-    std::string Adopted;                       // a copy of an earlier program, still on disk
+    std::optional<std::string> SettledKey; // nullopt: nothing of the list is saved
+    std::string Written;                   // the bytes on disk; empty when there is no copy
+    std::string Adopted;                   // a copy of an earlier program, still on disk
     bool FailureShown = false;
 };
 
