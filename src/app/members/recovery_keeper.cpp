@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 
 namespace {
@@ -43,13 +44,23 @@ MemberState RecoveryKeeper::MembersNow() const {
     return CommitRowsQuietly(State.Configuration, State.Members, std::move(rows), Grid.View());
 }
 
+RecoveryCopy RecoveryKeeper::CopyOf(MemberState members) const {
+    RecoveryCopy copy = CopyOfList(State.Configuration, std::move(members));
+    // A name given on the command line is relative to the folder the program started in; the
+    // next start may be elsewhere.
+    if (copy.MemberFileName != "N_N")
+        copy.MemberFileName = FileNameOf(
+            QFileInfo(QFile::decodeName(copy.MemberFileName.c_str())).absoluteFilePath());
+    return copy;
+}
+
 RecoveryCopy RecoveryKeeper::ListNow() const {
-    return CopyOfList(State.Configuration, MembersNow());
+    return CopyOf(MembersNow());
 }
 
 RecoveryKeeper::ListState RecoveryKeeper::StateNow() const {
     MemberState members = MembersNow();
-    return {CopyOfList(State.Configuration, members), UnsavedKey(State.Configuration, members)};
+    return {CopyOf(members), UnsavedKey(State.Configuration, std::move(members))};
 }
 
 void RecoveryKeeper::Settle() {

@@ -47,6 +47,7 @@ public:
 
 private:
     MemberState MembersNow() const;
+    RecoveryCopy CopyOf(MemberState members) const;
 
     AppState& State;
     Messenger& Msg;

@@ -286,7 +286,6 @@ void TTolvex12::HelptBtn1Click() {
 }
 
 void TTolvex12::SchrapBitBtnClick() {
-    SettleRecovery();
     SetWindowState(ListWindowState::ListClosed);
 }
 
