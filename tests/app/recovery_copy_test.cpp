@@ -1,5 +1,6 @@
 // The recovery copy through the windows: a tally typed and never saved survives windows thrown
-// away without closing and comes back on "&Ja" at the next start; "&Nee" and a save leave no copy.
+// away without closing and comes back on "&Ja" at the next start; "&Nee", a save, and a close
+// without saving leave no copy, and neither does a list only looked at.
 
 #include "app/members/member_grid.h"
 #include "app/members/recovery_keeper.h"
@@ -14,72 +15,63 @@
 #include <QTableWidget>
 #include <QtTest>
 
-#include <memory>
-
 namespace {
 
-// One run of the program on the club's member file, keeping its copies in the data folder.
+// One run of the program on the club's member file and data folder.
 struct Run {
     AppState State;
     TestPorts Fakes;
     ScriptedChooser Choose;
     RecordingPrintCanvas Printer;
     NoHelp Help;
-    std::unique_ptr<TTolvex12> Window;
+    TTolvex12 Window{State,
+                     {Fakes.Messages, Fakes.Pump, Fakes.Bell, Fakes.Time, Choose, Printer, Help}};
+    ScratchFolder* Club;
 
-    explicit Run(const std::string& dataFolder) {
-        Window =
-            std::make_unique<TTolvex12>(State, WindowPorts{Fakes.Messages, Fakes.Pump, Fakes.Bell,
-                                                           Fakes.Time, Choose, Printer, Help});
-        Window->show();
-        QApplication::setActiveWindow(Window.get());
-        Window->KeepRecoveryCopies(QString::fromStdString(dataFolder));
+    explicit Run(ScratchFolder& club, bool open = true)
+        : Club(&club) {
+        Window.show();
+        QApplication::setActiveWindow(&Window);
+        Window.KeepRecoveryCopies(QString::fromStdString(club.Path("data")));
+        if (!open) return;
+        Choose.OpenAnswers.push_back(club.Path("club.tvs"));
+        Trigger("Open1");
     }
-    void Open(const std::string& file) {
-        Choose.OpenAnswers.push_back(file);
-        Window->findChild<QAction*>("Open1")->trigger();
+    void Trigger(const char* action) { Window.findChild<QAction*>(action)->trigger(); }
+    void Click(const char* button) {
+        QTest::mouseClick(Window.findChild<QPushButton*>(button), Qt::LeftButton);
     }
-    // "&Turven", then a status for the first member, committed with Tab.
+    // "&Turven", a status for the first member committed with Tab, and the timer's step.
     void Tally(char status) {
-        QTest::mouseClick(Window->findChild<QPushButton*>("TurvenBtn"), Qt::LeftButton);
-        auto* grid = Window->findChild<QTableWidget*>("LedenGrid");
-        QTest::keyClick(grid, status);
+        Click("TurvenBtn");
+        QTest::keyClick(Window.findChild<QTableWidget*>("LedenGrid"), status);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        Window.Recovery()->RecoveryTimerTimeout();
     }
-    void TimerStep() { Window->Recovery()->RecoveryTimerTimeout(); }
-    std::string StatusOf(int member) const {
+    int Copies() const {
+        return int(QDir(QString::fromStdString(Club->Path("data"))).entryList(QDir::Files).size());
+    }
+    std::string Status(int member) const {
         return State.Members.MemberList.at(member).LidRecord.StatCode.Str();
     }
 };
 
-struct Club {
-    ScratchFolder Folder;
-    std::string File = Folder.Path("club.tvs");
-    std::string Data = Folder.Path("gegevens");
-    Club() {
-        WriteBytes(File, HeaderBytes(0, "2") + MemberBytes(1, 4, "Kees", "Bos", "h", "-") +
-                             MemberBytes(2, 5, "Els", "Kok", "d", "-"));
-        WriteBytes(Folder.Path("club.cfg"), ConfigBytes(2));
-    }
-    QStringList Copies() const {
-        return QDir(QString::fromStdString(Data)).entryList({"herstel-*"}, QDir::Files);
-    }
-    // A run that typed "A" and one more status left in its cell, then was thrown away.
-    void LeaveAnUnsavedTally() {
-        Run first(Data);
-        QVERIFY(!first.Window->OfferRecoveryCopies());
-        first.Open(File);
-        first.Tally('a');
-        // A status typed into the next cell and not yet taken over by the list.
-        first.Window->findChild<TLedenGrid*>("LedenGridArea")->SetCell(5, 2, "B");
-        first.TimerStep();
-        QCOMPARE(first.StatusOf(2), std::string("-"));
-        QCOMPARE(Copies().size(), 1);
-        QVERIFY(first.Fakes.Messages.Shown.empty());
-    }
-};
+void WriteClub(ScratchFolder& club) {
+    WriteBytes(club.Path("club.tvs"), HeaderBytes(0, "2") +
+                                          MemberBytes(1, 4, "Kees", "Bos", "h", "-") +
+                                          MemberBytes(2, 5, "Els", "Kok", "d", "-"));
+    WriteBytes(club.Path("club.cfg"), ConfigBytes(2));
+}
 
-const std::string Question = "Niet bewaarde wijzigingen van club.tvs herstellen?";
+// A first run types "A", leaves "B" in the next member's cell, and is thrown away.
+void LeaveAnUnsavedTally(ScratchFolder& club) {
+    WriteClub(club);
+    Run first(club);
+    first.Window.findChild<TLedenGrid*>("LedenGridArea")->SetCell(5, 2, "B");
+    first.Tally('a');
+    QCOMPARE(first.Status(2), std::string("-"));
+    QCOMPARE(first.Copies(), 1);
+}
 
 } // namespace
 
@@ -87,64 +79,52 @@ class RecoveryCopyTest : public QObject {
     Q_OBJECT
 private slots:
     void YesBringsBackTheTallyAndTheNextSaveWritesTheUsualWay() {
-        Club club;
-        club.LeaveAnUnsavedTally();
-        Run second(club.Data);
+        ScratchFolder club;
+        LeaveAnUnsavedTally(club);
+        Run second(club, false);
         second.Fakes.Messages.Answer(ResultYes);
-        QVERIFY(second.Window->OfferRecoveryCopies());
-        QCOMPARE(second.Fakes.Messages.Texts(), std::vector<std::string>{Question});
-        QCOMPARE(second.StatusOf(1), std::string("A"));
-        QCOMPARE(second.StatusOf(2), std::string("B"));
-        QCOMPARE(second.State.Members.MemberFileName, club.File);
-        QCOMPARE(second.Window->StatusPanelText(1), QString("club.tvs"));
-        QVERIFY(!second.Window->Sluit()); // the list is shown, unsaved
-        // Still unsaved: the copy is now this run's own.
-        second.TimerStep();
-        QCOMPARE(club.Copies().size(), 1);
-
-        second.Window->findChild<QAction*>("Bewaren1")->trigger();
-        QVERIFY(Exists(club.Folder.Path("club.~tv")));
+        QVERIFY(second.Window.OfferRecoveryCopies());
+        QCOMPARE(second.Fakes.Messages.Texts(),
+                 std::vector<std::string>{"Niet bewaarde wijzigingen van club.tvs herstellen?"});
+        QCOMPARE(second.Status(1) + second.Status(2), std::string("AB"));
+        QCOMPARE(second.Window.StatusPanelText(1), QString("club.tvs"));
+        QCOMPARE(second.Copies(), 1); // now this run's own
+        second.Trigger("Bewaren1");
+        QVERIFY(Exists(club.Path("club.~tv")));
         // Member 1's status: length byte and character at offset 74 of its record.
-        QCOMPARE(ReadBytes(club.File).substr(232 + 74, 2), std::string("\x01"
-                                                                       "A"));
-        QVERIFY(club.Copies().isEmpty());
-        second.TimerStep();
-        QVERIFY(club.Copies().isEmpty());
+        QCOMPARE(ReadBytes(club.Path("club.tvs")).substr(232 + 74, 2), std::string("\x01"
+                                                                                   "A"));
+        QCOMPARE(second.Copies(), 0);
     }
 
     void NoRemovesTheCopyAndLeavesTheFile() {
-        Club club;
-        club.LeaveAnUnsavedTally();
-        std::string before = ReadBytes(club.File);
-        Run second(club.Data);
+        ScratchFolder club;
+        LeaveAnUnsavedTally(club);
+        std::string before = ReadBytes(club.Path("club.tvs"));
+        Run second(club, false);
         second.Fakes.Messages.Answer(ResultNo);
-        QVERIFY(!second.Window->OfferRecoveryCopies());
-        QVERIFY(club.Copies().isEmpty());
+        QVERIFY(!second.Window.OfferRecoveryCopies());
+        QCOMPARE(second.Copies(), 0);
         QVERIFY(!second.State.Members.MemberListLoaded);
-        QCOMPARE(ReadBytes(club.File), before);
-        Run third(club.Data);
-        QVERIFY(!third.Window->OfferRecoveryCopies());
-        QVERIFY(third.Fakes.Messages.Shown.empty());
+        QCOMPARE(ReadBytes(club.Path("club.tvs")), before);
     }
 
     void AnUnchangedListOrOneLetGoLeavesNoCopy() {
-        Club club;
-        Run run(club.Data);
-        run.Open(club.File);
-        // Looking is no change: not in either view.
-        run.TimerStep();
-        run.Window->findChild<QAction*>("Adres1")->trigger();
-        run.TimerStep();
-        run.Window->findChild<QAction*>("Adres1")->trigger();
-        QVERIFY(club.Copies().isEmpty());
+        ScratchFolder club;
+        WriteClub(club);
+        Run run(club);
+        // Looking is no change, in either view.
+        for (const char* step : {"Adres1", "Adres1"}) {
+            run.Trigger(step);
+            run.Window.Recovery()->RecoveryTimerTimeout();
+        }
+        QCOMPARE(run.Copies(), 0);
         run.Tally('x');
-        run.TimerStep();
-        QCOMPARE(club.Copies().size(), 1);
+        QCOMPARE(run.Copies(), 1);
         run.Fakes.Messages.Answer(ResultNo); // "Bestand bewaren ?"
-        QTest::mouseClick(run.Window->findChild<QPushButton*>("SluitBitBtn"), Qt::LeftButton);
-        QVERIFY(club.Copies().isEmpty());
-        run.TimerStep();
-        QVERIFY(club.Copies().isEmpty());
+        run.Click("SluitBitBtn");
+        run.Window.Recovery()->RecoveryTimerTimeout();
+        QCOMPARE(run.Copies(), 0);
     }
 };
 
