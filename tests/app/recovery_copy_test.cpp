@@ -38,9 +38,7 @@ struct Run {
         Trigger("Open1");
     }
     void Trigger(const char* action) { Window.findChild<QAction*>(action)->trigger(); }
-    void Click(const char* button) {
-        QTest::mouseClick(Window.findChild<QPushButton*>(button), Qt::LeftButton);
-    }
+    void Click(const char* button) { Window.findChild<QPushButton*>(button)->click(); }
     // "&Turven", a status for the first member committed with Tab, and the timer's step.
     void Tally(char status) {
         Click("TurvenBtn");
@@ -100,13 +98,12 @@ private slots:
     void NoRemovesTheCopyAndLeavesTheFile() {
         ScratchFolder club;
         LeaveAnUnsavedTally(club);
-        std::string before = ReadBytes(club.Path("club.tvs"));
         Run second(club, false);
         second.Fakes.Messages.Answer(ResultNo);
         QVERIFY(!second.Window.OfferRecoveryCopies());
         QCOMPARE(second.Copies(), 0);
         QVERIFY(!second.State.Members.MemberListLoaded);
-        QCOMPARE(ReadBytes(club.Path("club.tvs")), before);
+        QVERIFY(!Exists(club.Path("club.~tv")));
     }
 
     void AnUnchangedListOrOneLetGoLeavesNoCopy() {

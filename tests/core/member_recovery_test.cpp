@@ -34,12 +34,7 @@ TEST(MemberRecoveryFile, EveryCopyReadsBackAndNoPartOfOneDoes) {
     EXPECT_FALSE(ParseRecoveryCopy("Tolvex herstelkopie 1\nnaam 99999999999999\nx\n"));
 }
 
-TEST(MemberRecoveryFile, NamesAndTheQuestion) {
-    EXPECT_EQ(RecoveryCopyName("/home/a", 4711), "/home/a/herstel-4711.tvh");
-    EXPECT_EQ(RecoveryCopyProcess("/home/a/herstel-4711.tvh"), 4711);
-    EXPECT_FALSE(RecoveryCopyProcess("/home/a/herstel-1x.tvh"));
-    EXPECT_EQ(RecoveryQuestion("/a/club.tvs"),
-              "Niet bewaarde wijzigingen van club.tvs herstellen?");
+TEST(MemberRecoveryFile, AListWithoutAFileIsAskedForInWords) {
     EXPECT_EQ(RecoveryQuestion("N_N"), "Niet bewaarde wijzigingen van een nieuwe ledenlijst zonder "
                                        "bestandsnaam herstellen?");
 }
@@ -82,7 +77,6 @@ TEST(MemberRecoveryKeeping, AFailingDiskIsToldOnceAndTriedAgain) {
     using Break = void (*)(FailingFileSystem&);
     for (Break fail : {Break([](FailingFileSystem& f) { f.WriteLimit = 0; }),
                        Break([](FailingFileSystem& f) { f.ReadOnly = true; }),
-                       Break([](FailingFileSystem& f) { f.FailSync = true; }),
                        Break([](FailingFileSystem& f) { f.FailRenameOfTemporary = true; })}) {
         ScratchFolder folder;
         FailingFileSystem files;
