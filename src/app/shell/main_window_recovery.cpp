@@ -7,6 +7,8 @@
 #include "app/shell/main_window.h"
 
 void TTolvex12::KeepRecoveryCopies(const QString& folder) {
+    // Without a data folder of the user's own there is no place that is not someone else's.
+    if (folder.isEmpty()) return;
     RecoveryPart = std::make_unique<RecoveryKeeper>(State, Ports.Msg, *LedenArea, folder);
 }
 
