@@ -27,12 +27,6 @@ public:
     // The list as a save would write it now: the records, with the grid's cells over them
     // while the grid is shown.
     RecoveryCopy ListNow() const;
-    // The same list, and what its unsaved state is judged on.
-    struct ListState {
-        RecoveryCopy Copy;
-        std::string Key;
-    };
-    ListState StateNow() const;
     // The list is saved, freshly loaded or let go: no copy.
     void Settle();
     // After "&Open": settles when another list (or the file's own content) came in.
@@ -42,12 +36,17 @@ public:
     // Asks about the copies of earlier programs, newest first. True when one was restored.
     bool OfferCopies(ConfigHost& host, MemberFileView& view);
 
-    const MemberRecovery& Copy() const { return Recovery; }
-    QTimer* RecoveryTimer;
-
 private:
+    // The list, and what its unsaved state is judged on.
+    struct ListState {
+        RecoveryCopy Copy;
+        std::string Key;
+    };
+    ListState StateNow() const;
     MemberState MembersNow() const;
     RecoveryCopy CopyOf(MemberState members) const;
+
+    QTimer* RecoveryTimer;
 
     AppState& State;
     Messenger& Msg;

@@ -11,7 +11,8 @@
 
 #include <cerrno>
 #include <charconv>
-#include <csignal>
+#include <signal.h>
+#include <sys/types.h>
 
 namespace {
 

@@ -73,10 +73,10 @@ public:
     // key: UnsavedKey of the list now.
     void Keep(const RecoveryCopy& now, std::string_view key, Messenger& messenger);
 
-    bool Unsaved(std::string_view key) const;
     const std::string& CopyName() const { return Name; }
 
 private:
+    bool Unsaved(std::string_view key) const;
     void RemoveCopies();
 
     std::string Name;
