@@ -15,6 +15,7 @@
 
 #include <QIcon>
 #include <QPrinter>
+#include <QStandardPaths>
 
 int main(int argc, char** argv) {
     TolvexApplication app(argc, argv);
@@ -51,8 +52,14 @@ int main(int argc, char** argv) {
     chooser.SetParent(windows.Main.get());
     memberFiles.SetParent(windows.Main.get());
     windows.Main->show();
+    // Unsaved lists are kept in the user's own data folder; a list brought back from there
+    // comes before a file named on the command line.
+    windows.Main->KeepRecoveryCopies(
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    bool restored = windows.Main->OfferRecoveryCopies();
     // "tolvex club.tvs" opens that member file, as desktop programs do.
-    if (app.arguments().size() > 1) windows.Main->OpenFileFromCommandLine(app.arguments().at(1));
+    if (!restored && app.arguments().size() > 1)
+        windows.Main->OpenFileFromCommandLine(app.arguments().at(1));
     int result = app.exec();
     app.Reporter = nullptr;
     return result;

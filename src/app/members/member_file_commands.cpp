@@ -36,9 +36,9 @@ void MemberFileCommands::AfterOpen() {
     if (DisableReportMenu) DisableReportMenu();
 }
 
-void MemberFileCommands::Save(bool saveAs) {
-    RunSaveCommand(State.Common, State.Configuration, State.Members, Msg, Files, *this,
-                   saveAs ? SaveCommand::BewarenAls : SaveCommand::Bewaren);
+bool MemberFileCommands::Save(bool saveAs) {
+    return RunSaveCommand(State.Common, State.Configuration, State.Members, Msg, Files, *this,
+                          saveAs ? SaveCommand::BewarenAls : SaveCommand::Bewaren);
 }
 
 bool MemberFileCommands::SaveForGrid() {

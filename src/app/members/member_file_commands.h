@@ -22,7 +22,7 @@ public:
     void Nieuw();
     void Open();
     void OpenNamed(const QString& fileName); // a member file named on the command line
-    void Save(bool saveAs);                  // "&Bewaren" / "Bewaren &als..." and their buttons
+    bool Save(bool saveAs);                  // "&Bewaren" / "Bewaren &als..." and their buttons
     // The grid's "&Red" and F3, and saving while closing (answered Yes to "Bestand bewaren ?").
     bool SaveForGrid();
     bool SaveWhileClosing();

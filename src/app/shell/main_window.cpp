@@ -6,6 +6,7 @@
 #include "app/help/help_key_filter.h"
 #include "app/members/member_file_chooser.h"
 #include "app/members/member_file_commands.h"
+#include "app/members/recovery_keeper.h"
 #include "app/shell/about_box.h"
 #include "core/common/error_report.h"
 #include "state/start_up_values.h"
@@ -297,6 +298,8 @@ void TTolvex12::SluitBitBtnClick() {
     }
     if (Ports.Msg.Show("Bestand bewaren ?", KindBevestig, ButtonsJaNee) == ResultYes)
         SaveListOnClose();
+    else
+        SettleRecovery(); // the organiser let the changes go
     SetWindowState(ListWindowState::ListClosed);
 }
 
@@ -308,7 +311,9 @@ bool TTolvex12::FormCloseQuery() {
     if (States.Sluit()) return true;
     int answer =
         Ports.Msg.Show("Bestand nog redden\r gebruik dan Sluit", KindBevestig, ButtonsJaNee);
-    return answer != ResultYes;
+    if (answer == ResultYes) return false;
+    SettleRecovery(); // closed without saving, as the organiser chose
+    return true;
 }
 
 void TTolvex12::ShowHelpFor(QObject* control) {

@@ -31,6 +31,8 @@ class TConfigDial;
 class TSchemaForm;
 class TLedenGrid;
 class MemberFileCommands;
+class RecoveryKeeper;
+struct RecoveryCopy;
 struct MemberGridPrintout;
 
 // Tags of the entries of the window list.
@@ -148,10 +150,20 @@ public:
     void OpenFileFromCommandLine(const QString& fileName);
     // The file commands and the configuration dialog, made on first use.
     MemberFileCommands& FileCommands();
+    // The recovery copy of an unsaved list, kept in folder (main_window_recovery.cpp); without
+    // a call no copy is kept. OfferRecoveryCopies asks about those of earlier programs and
+    // returns whether one came back.
+    void KeepRecoveryCopies(const QString& folder);
+    bool OfferRecoveryCopies();
+    RecoveryKeeper* Recovery() const { return RecoveryPart.get(); }
 
 private:
     // Switches every command as the window states say.
     void ApplyCommandStates();
+    // The steps of the file commands that tell the recovery copy what became of the list.
+    RecoveryCopy ListForRecovery() const;
+    void SettleRecoveryIfReplaced(const RecoveryCopy& before);
+    void SettleRecovery();
     // The member grid's parts and the bottom panel with group G.
     void ShowGridParts(bool shown);
 
@@ -269,6 +281,7 @@ private:
 
     std::unique_ptr<TConfigDial> ConfigDial;
     std::unique_ptr<MemberFileCommands> FileCommandsPart;
+    std::unique_ptr<RecoveryKeeper> RecoveryPart;
     std::array<bool, 6> WindowListed{};
     std::array<QPointer<QWidget>, 6> ListedWindows{};
     QPointer<TAboutBox> AboutBox;

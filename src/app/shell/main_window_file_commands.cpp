@@ -9,6 +9,7 @@
 #include "core/common/file_error_report.h"
 #include "core/config/config_file.h"
 #include "core/members/member_file.h"
+#include "core/members/member_recovery.h"
 
 MemberFileCommands& TTolvex12::FileCommands() {
     if (FileCommandsPart) return *FileCommandsPart;
@@ -43,26 +44,31 @@ MemberFileCommands& TTolvex12::FileCommands() {
 
 void TTolvex12::Nieuw1Click() {
     FileCommands().Nieuw();
+    if (State.Configuration.ConfigOK) SettleRecovery();
 }
 
 void TTolvex12::Open1Click() {
+    RecoveryCopy before = ListForRecovery();
     FileCommands().Open();
+    SettleRecoveryIfReplaced(before);
 }
 
 void TTolvex12::OpenFileFromCommandLine(const QString& fileName) {
+    RecoveryCopy before = ListForRecovery();
     FileCommands().OpenNamed(fileName);
+    SettleRecoveryIfReplaced(before);
 }
 
 void TTolvex12::Bewaren1Click() {
-    FileCommands().Save(false);
+    if (FileCommands().Save(false)) SettleRecovery();
 }
 
 void TTolvex12::Bewarenals1Click() {
-    FileCommands().Save(true);
+    if (FileCommands().Save(true)) SettleRecovery();
 }
 
 void TTolvex12::SaveBtnClick() {
-    FileCommands().SaveForGrid();
+    if (FileCommands().SaveForGrid()) SettleRecovery();
 }
 
 bool TTolvex12::ClubNumbersUnique() {
@@ -70,7 +76,7 @@ bool TTolvex12::ClubNumbersUnique() {
 }
 
 void TTolvex12::SaveListOnClose() {
-    FileCommands().SaveWhileClosing();
+    if (FileCommands().SaveWhileClosing()) SettleRecovery();
 }
 
 void TTolvex12::ConfigutratieClick() {
