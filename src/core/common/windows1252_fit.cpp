@@ -62,14 +62,14 @@ FittedText FitToWindows1252(std::string_view utf8) {
         std::size_t start = i;
         char32_t cp = NextCodePoint(utf8, i);
         std::string original(utf8.substr(start, i - start));
-        if (cp >= 0x20 && cp != 0x7F && cp != 0xFFFD) {
+        if (cp >= 0x20 && cp != 0xFFFD) {
             std::string encoded = Utf8ToWindows1252(original);
             if (encoded != "?" || cp == '?') {
                 out.Bytes += encoded;
                 continue;
             }
         }
-        bool control = cp < 0x20 || cp == 0x7F;
+        bool control = cp < 0x20;
         std::string_view replacement = control ? " " : BaseLetter(cp);
         if (replacement.empty()) replacement = "?";
         out.Bytes += replacement;

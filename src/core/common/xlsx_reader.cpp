@@ -150,7 +150,8 @@ bool ParsePart(ZipArchive& zip, const std::string& name, std::size_t cap, XmlHan
     return found;
 }
 
-// Text escapes of the form _x000D_ stand for characters XML cannot carry.
+// Escapes of the form _x000D_ stand for the control characters XML cannot carry; other text
+// that merely looks like one stays as written.
 std::string Unescape(const std::string& text) {
     if (text.find("_x") == std::string::npos) return text;
     std::string out;
@@ -159,7 +160,7 @@ std::string Unescape(const std::string& text) {
             char* end = nullptr;
             std::string hex = text.substr(i + 2, 4);
             long code = std::strtol(hex.c_str(), &end, 16);
-            if (end == hex.c_str() + 4 && code < 0x80) {
+            if (end == hex.c_str() + 4 && code < 0x20) {
                 out += static_cast<char>(code);
                 i += 6;
                 continue;
