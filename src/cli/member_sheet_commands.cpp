@@ -135,7 +135,9 @@ int RunImportCommand(int argc, char** argv) {
         if (!SaveLidData({messenger, state.Common.ErrorCode}, state.Members, view, false))
             return Fail(ShownTexts(messenger));
         SaveConfig(state.Common, state.Configuration, messenger, args->Out);
-        std::cout << ReportJson(sheet, plan, counts).dump(2) << '\n';
+        std::cout
+            << ReportJson(sheet, plan, counts).dump(2, ' ', false, json::error_handler_t::replace)
+            << '\n';
         return 0;
     } catch (const SheetError& e) {
         return Fail(e.what());

@@ -1,6 +1,7 @@
 // The import preview in the main window: what it shows before anything changes, a column the
 // organiser names himself, the merge into the open list as one step, and the next "&Bewaren".
 
+#include "app/common/help_requests.h"
 #include "app/members/member_import_window.h"
 #include "app/shell/main_window.h"
 #include "file_test_support.h"
@@ -19,19 +20,12 @@
 
 namespace {
 
-class NoHelpRequests : public HelpRequests {
-public:
-    void ShowContext(int) override {}
-    void ShowContents() override {}
-    void ShowHelpOnHelp() override {}
-};
-
 struct Fixture {
     AppState State;
     TestPorts Fakes;
     ScriptedChooser Choose;
     RecordingPrintCanvas Printer;
-    NoHelpRequests Help;
+    NoHelp Help;
     ScratchFolder Folder;
     TTolvex12 Window{State, WindowPorts{Fakes.Messages, Fakes.Pump, Fakes.Bell, Fakes.Time, Choose,
                                         Printer, Help}};
@@ -71,6 +65,14 @@ class MemberImportWindowTest : public QObject {
 private slots:
     void ThePreviewShowsEverythingAndTheMergeIsOneStepForBewaren() {
         Fixture f;
+        for (auto [name, caption, help] :
+             {std::tuple{"LedenImporteren", "Leden &importeren…", 229},
+              std::tuple{"LedenExporteren", "Leden e&xporteren…", 219}}) {
+            auto* action = f.Window.findChild<QAction*>(name);
+            QCOMPARE(action->text(), QString(caption));
+            QVERIFY(!action->statusTip().isEmpty());
+            QCOMPARE(action->property("helpContext").toInt(), help);
+        }
         f.OpenClub();
         const std::string sheet = "Ledenlijst voorjaar\n\n"
                                   "Lidnr;Roepnaam;Achternaam;Geslacht;Lidsoort\n"
@@ -118,6 +120,15 @@ private slots:
         f.Window.findChild<QAction*>("Bewaren1")->trigger();
         QCOMPARE(ReadBytes(f.Folder.Path("club.tvs")).size(), std::size_t{232 * 4});
         QCOMPARE(ReadBytes(f.Folder.Path("club.~tv")).size(), std::size_t{232 * 3});
+
+        f.Choose.SaveAnswers.push_back(f.Folder.Path("uit.csv"));
+        f.Window.findChild<QAction*>("LedenExporteren")->trigger();
+        QVERIFY(ReadBytes(f.Folder.Path("uit.csv"))
+                    .starts_with("\xEF\xBB\xBF"
+                                 "ClubNr;Voornaam;Achternaam;Grp;Actie;Straat;"));
+        QCOMPARE(QString::fromStdString(f.Fakes.Messages.Last().Text),
+                 QString("De ledenlijst (3 leden) is bewaard als ") +
+                     f.Folder.Path("uit.csv").c_str());
     }
 };
 

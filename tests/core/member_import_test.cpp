@@ -1,6 +1,7 @@
 // Members from sheets the tests make themselves: each sheet with the members it must give, and
 // the rules that keep a list whole (skipped rows, cut text, unique club numbers, the limit).
 
+#include "core/common/csv_reader.h"
 #include "core/common/sheet_file.h"
 #include "core/members/member_file.h"
 #include "core/members/member_import_steps.h"
@@ -187,6 +188,18 @@ TEST(MemberImport, UnusableSheetsEndInAMessage) {
     ImportPlan plan = Plan(megabyteCell);
     ASSERT_EQ(plan.Members.size(), 1u);
     EXPECT_EQ(RowsOf(plan, ImportProblemKind::Ingekort), std::vector<int>{2});
+}
+
+TEST(MemberImport, ACutCellKeepsWholeCharacters) {
+    std::string euros;
+    for (int i = 0; i < 1000; ++i) euros += "\xE2\x82\xAC";
+    for (const std::string& sheet :
+         {"Achternaam;Geslacht\n" + euros + ";m\n", "Achternaam;Geslacht\n\"" + euros + "\";m\n"}) {
+        SheetTable table = ReadCsvSheet(sheet);
+        const std::string& cell = table.Rows[1].Cells[0];
+        EXPECT_EQ(cell.size(), 1023u);
+        EXPECT_TRUE(IsValidUtf8(cell));
+    }
 }
 
 TEST(MemberImport, AFormulaGivesItsLastValueAndANotice) {

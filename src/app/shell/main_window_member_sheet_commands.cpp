@@ -8,6 +8,7 @@
 #include "app/members/member_import_window.h"
 #include "app/shell/main_window.h"
 #include "core/common/file_error.h"
+#include "core/common/file_names.h"
 #include "core/members/member_export.h"
 
 #include <QFileInfo>

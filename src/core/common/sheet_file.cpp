@@ -7,6 +7,12 @@
 SheetTable ReadSheetImage(std::string_view bytes) {
     if (bytes.find_first_not_of(" \t\r\n") == std::string_view::npos || bytes == "\xEF\xBB\xBF")
         throw SheetError("Het bestand is leeg. Er is niets ingelezen.");
+    constexpr std::string_view odsMark = "mimetypeapplication/vnd.oasis.opendocument.spr";
+    if (bytes.starts_with("PK\x03\x04") && bytes.size() >= 30 + odsMark.size() &&
+        bytes.substr(30, odsMark.size()) == odsMark)
+        throw SheetError("Dit is een OpenDocument-rekenblad (.ods). Bewaar het in het "
+                         "spreadsheetprogramma als Excel-werkmap (.xlsx) of als CSV-bestand en "
+                         "importeer het opnieuw.");
     if (bytes.starts_with("PK\x03\x04") || bytes.starts_with("PK\x05\x06"))
         return ReadXlsxSheet(bytes);
     if (bytes.starts_with("\xD0\xCF\x11\xE0"))

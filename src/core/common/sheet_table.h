@@ -33,10 +33,30 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Adds text to a cell, keeping at most MaxCellBytes.
+inline bool IsContinuationByte(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// The bytes of a character at the end of the cell that still lacks bytes (0: none).
+inline std::size_t UnfinishedTail(const std::string& cell) {
+    std::size_t start = cell.size();
+    while (start > 0 && cell.size() - start < 3 && IsContinuationByte(cell[start - 1])) --start;
+    if (start == 0) return 0;
+    auto lead = static_cast<unsigned char>(cell[start - 1]);
+    std::size_t need = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    std::size_t have = cell.size() - (start - 1);
+    return have < need ? have : 0;
+}
+
+// Adds UTF-8 text to a cell, keeping at most MaxCellBytes and only whole characters: the rest
+// of a character that did not fit is dropped too, also when it comes in a later piece.
 inline void AppendCellText(std::string& cell, const char* text, std::size_t length) {
-    if (cell.size() >= MaxCellBytes) return;
-    cell.append(text, std::min(length, MaxCellBytes - cell.size()));
+    if (UnfinishedTail(cell) == 0)
+        while (length > 0 && IsContinuationByte(*text)) ++text, --length;
+    std::size_t room = cell.size() < MaxCellBytes ? MaxCellBytes - cell.size() : 0;
+    cell.append(text, std::min(length, room));
+    if (length > room || cell.size() == MaxCellBytes)
+        cell.erase(cell.size() - UnfinishedTail(cell));
 }
 
 // Puts a cell into a row at a column (0-based); columns beyond the limit are left out.

@@ -84,8 +84,8 @@ std::string JoinWords(std::string_view a, std::string_view b, std::string_view s
 // Gender words, letters only and in lower case.
 int GroupOfWord(std::string_view word) {
     static const std::set<std::string, std::less<>> men = {
-        "m",  "man", "mannen", "heer", "heren", "h",         "male",
-        "mr", "dhr", "jongen", "men",  "boy",   "mannelijk", "jongens"};
+        "m",   "man",    "mannen", "heer", "heren",     "h",       "male",  "mr",
+        "dhr", "jongen", "men",    "boy",  "mannelijk", "jongens", "meneer"};
     static const std::set<std::string, std::less<>> women = {
         "v",     "vrouw", "vrouwen", "dame", "dames",  "d",    "f",          "female", "w",
         "woman", "women", "mevr",    "mw",   "meisje", "girl", "vrouwelijk", "meisjes"};
