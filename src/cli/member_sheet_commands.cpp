@@ -80,11 +80,23 @@ json ReportJson(const SheetImport& sheet, const ImportPlan& plan, const ImportCo
             break;
         }
     }
-    return {{"header_row", header.Number}, {"columns", columns},
-            {"rows_read", plan.RowsRead},  {"added", counts.Added},
-            {"updated", counts.Updated},   {"members", counts.Total},
-            {"skipped", skipped},          {"cut", cut},
-            {"replaced", replaced},        {"notices", notices}};
+    const SheetSource& source = sheet.Table.Source;
+    json format = {{"format", source.Format}};
+    if (source.Format == "csv") {
+        format["separator"] = source.Separator;
+        format["encoding"] = source.Encoding;
+    }
+    return {{"sheet", format},
+            {"header_row", header.Number},
+            {"columns", columns},
+            {"rows_read", plan.RowsRead},
+            {"added", counts.Added},
+            {"updated", counts.Updated},
+            {"members", counts.Total},
+            {"skipped", skipped},
+            {"cut", cut},
+            {"replaced", replaced},
+            {"notices", notices}};
 }
 
 struct ImportArgs {

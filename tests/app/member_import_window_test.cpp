@@ -86,6 +86,9 @@ private slots:
 
         f.Import(sheet, [&f](TImportForm& form) {
             form.show();
+            QCOMPARE(form.findChild<QLabel*>("BestandLabel")->text(),
+                     QString("Bestand: leden.csv \u2014 CSV-bestand (UTF-8, scheidingsteken ;) "
+                             "\u2014 kolomnamen in rij 3"));
             auto* preview = form.findChild<QTableWidget*>("VoorbeeldGrid");
             QCOMPARE(preview->rowCount(), 2);
             QCOMPARE(preview->item(0, 1)->text(), QString("Elly"));

@@ -20,6 +20,7 @@ struct Expected {
 
 struct SheetCase {
     const char* Name;
+    std::string Source; // format, separator, encoding as found
     std::string Bytes;
     std::vector<Expected> Members;
     std::vector<int> SkippedRows;
@@ -49,6 +50,7 @@ std::string Workbook(const std::function<void(lxw_workbook*, lxw_worksheet*)>& f
 std::vector<SheetCase> Cases() {
     return {
         {"SemicolonsUtf8WithBomTitleRowAndPrefix",
+         "csv ; UTF-8 met BOM",
          "\xEF\xBB\xBFLedenlijst TC Kastanje\r\n;;\r\n"
          "Lidnr;Roepnaam;Voornamen;Tussenvoegsel;Achternaam;Geslacht;Straat;Huisnr;Tel;Mobiel\r\n"
          "7;Jan;Johannes;van der;Meer;M;Dorpsstraat;12;;06-1\r\n"
@@ -61,6 +63,7 @@ std::vector<SheetCase> Cases() {
            "Smit", "d", "-", "Laan 3", "030-1"}},
          {}},
         {"CommasWindows1252EnglishNames",
+         "csv , Windows-1252",
          "First name,Last name,Gender,Member ID,Street,Phone\n"
          "Jos\xE9,Garc\xED"
          "a,male,5,Main street 1,\n"
@@ -73,6 +76,7 @@ std::vector<SheetCase> Cases() {
           {6, "Eve", "Black", "d", "-", "", ""}},
          {4}},
         {"QuotedSeparatorsAndLineBreaks",
+         "csv ; UTF-8",
          "ClubNr;Voornaam;Achternaam;Grp;Actie;Straat\n"
          "1;\"Ann\";\"de \"\"Wit\"\"\";d;a;\"Weg; hoek\nachter\"\n"
          "2;Piet;Jansen;H;-;\n",
@@ -80,10 +84,12 @@ std::vector<SheetCase> Cases() {
           {2, "Piet", "Jansen", "H", "-", "", ""}},
          {}},
         {"RepeatedClubNumbersAreAllLeftOut",
+         "csv , UTF-8",
          "Lidnummer,Achternaam,Geslacht\n4,Aa,m\n4,Bb,v\n5,Cc,dame\n,Dd,heer\n",
          {{5, "", "Cc", "d", "-", "", ""}, {6, "", "Dd", "h", "-", "", ""}},
          {2, 3}},
         {"WorkbookWithNumbersStoredAsNumbers",
+         "xlsx  ",
          Workbook([](lxw_workbook*, lxw_worksheet* s) {
              const char* heads[] = {"Relatienummer", "Achternaam", "Geslacht",
                                     "Straat",        "Huisnummer", "Telefoon"};
@@ -108,6 +114,8 @@ std::vector<SheetCase> Cases() {
 TEST(MemberImport, EachSheetGivesItsMembers) {
     for (const SheetCase& c : Cases()) {
         SCOPED_TRACE(c.Name);
+        const SheetSource& source = ReadSheetImage(c.Bytes).Source;
+        EXPECT_EQ(source.Format + " " + source.Separator + " " + source.Encoding, c.Source);
         ImportPlan plan = Plan(c.Bytes);
         ASSERT_EQ(plan.Members.size(), c.Members.size());
         for (std::size_t i = 0; i < c.Members.size(); ++i) {

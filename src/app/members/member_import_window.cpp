@@ -69,8 +69,14 @@ void TImportForm::BuildControls(const QString& fileName) {
     BestandLabel = new QLabel(this);
     BestandLabel->setObjectName("BestandLabel");
     const SheetRow& header = Sheet.Table.Rows[Sheet.Layout.HeaderIndex];
-    BestandLabel->setText(
-        QString("Bestand: %1 \u2014 kolomnamen in rij %2").arg(fileName).arg(header.Number));
+    const SheetSource& source = Sheet.Table.Source;
+    QString kind = source.Format == "xlsx" ? QString("Excel-werkmap")
+                                           : QString("CSV-bestand (%1, scheidingsteken %2)")
+                                                 .arg(QString::fromStdString(source.Encoding),
+                                                      QString::fromStdString(source.Separator));
+    BestandLabel->setText(QString("Bestand: %1 \u2014 %2 \u2014 kolomnamen in rij %3")
+                              .arg(fileName, kind)
+                              .arg(header.Number));
     column->addWidget(BestandLabel);
 
     auto* top = new QHBoxLayout;

@@ -146,6 +146,10 @@ SheetTable ReadCsvSheet(std::string_view bytes, CsvDialect* dialect) {
     if (dialect) *dialect = found;
 
     SheetTable table;
+    table.Source = {"csv", found.Separator == '\t' ? "tab" : std::string(1, found.Separator),
+                    found.Encoding == CsvEncoding::Windows1252 ? "Windows-1252"
+                    : found.Encoding == CsvEncoding::Utf8Bom   ? "UTF-8 met BOM"
+                                                               : "UTF-8"};
     CsvScanner scanner(text, found.Separator);
     int number = 0;
     while (!scanner.AtEnd()) {

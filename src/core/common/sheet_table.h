@@ -12,7 +12,15 @@ struct SheetRow {
     std::vector<std::string> Cells;
 };
 
+// What the reader found the file to be, for the report and the preview.
+struct SheetSource {
+    std::string Format;    // "csv" or "xlsx"
+    std::string Separator; // CSV: ";", "," or "tab"
+    std::string Encoding;  // CSV: "UTF-8", "UTF-8 met BOM" or "Windows-1252"
+};
+
 struct SheetTable {
+    SheetSource Source;
     std::vector<SheetRow> Rows; // rows with at least one cell, in order
     // What the reader noticed without refusing the file (Dutch, UTF-8).
     std::vector<std::string> Notices;

@@ -394,6 +394,7 @@ SheetTable ReadXlsxSheet(std::string_view bytes) {
     if (!ParsePart(zip, sheetPath, MaxSheetPartBytes, sheet)) throw SheetError(DamagedText);
 
     SheetTable table;
+    table.Source.Format = "xlsx";
     table.Rows = std::move(sheet.Rows);
     if (sheet.Formulas)
         table.Notices.push_back("Het werkblad bevat formules: van elke formule is de laatst "
