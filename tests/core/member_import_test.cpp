@@ -83,6 +83,11 @@ std::vector<SheetCase> Cases() {
          {{1, "Ann", "de \"Wit\"", "d", "A", "Weg; hoek achter", ""},
           {2, "Piet", "Jansen", "H", "-", "", ""}},
          {}},
+        {"SeparatorNamedInAFirstLine",
+         "csv , UTF-8",
+         "sep=,\r\nAchternaam,Geslacht,Opmerking\r\nDe Boer,m,\"a;b;c\"\r\n",
+         {{1, "", "De Boer", "h", "-", "", ""}},
+         {}},
         {"RepeatedClubNumbersAreAllLeftOut",
          "csv , UTF-8",
          "Lidnummer,Achternaam,Geslacht\n4,Aa,m\n4,Bb,v\n5,Cc,dame\n,Dd,heer\n",
@@ -188,7 +193,7 @@ TEST(MemberImport, UnusableSheetsEndInAMessage) {
     std::string millionRows = "Achternaam;Geslacht\n";
     for (int i = 0; i < 1000000; ++i) millionRows += "a;m\n";
     std::string megabyteCell = "Achternaam;Geslacht\n" + std::string(1 << 20, 'y') + ";m\n";
-    std::string damagedZip = Cases()[4].Bytes.substr(0, 700);
+    std::string damagedZip = Cases().back().Bytes.substr(0, 700);
     for (const std::string& bytes : {std::string(""), std::string("\xD0\xCF\x11\xE0rest", 8),
                                      std::string("a;b\n1;2\n"), millionRows, damagedZip}) {
         EXPECT_THROW(Plan(bytes), SheetError);

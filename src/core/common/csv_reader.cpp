@@ -142,7 +142,14 @@ SheetTable ReadCsvSheet(std::string_view bytes, CsvDialect* dialect) {
                          "als ledenlijst worden gelezen.");
     CsvDialect found;
     std::string text = DecodeText(bytes, found.Encoding);
-    found.Separator = DetectSeparator(text);
+    // Some spreadsheet programs name the separator in a first line of its own: "sep=;".
+    if (text.size() >= 5 && text.starts_with("sep=") &&
+        (text.size() == 5 || text[5] == '\n' || text[5] == '\r')) {
+        found.Separator = text[4];
+        text.erase(0, text.find_first_not_of("\r\n", 5));
+    } else {
+        found.Separator = DetectSeparator(text);
+    }
     if (dialect) *dialect = found;
 
     SheetTable table;

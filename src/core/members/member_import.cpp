@@ -292,7 +292,9 @@ ImportCounts ApplyImport(const ImportPlan& plan, MemberState& members, ImportMod
         ++counts.Added;
     }
     counts.Total = static_cast<int>(list.size()) - 1;
-    if (counts.Total > MaxRegisterMembers) {
+    // Like adding by hand: refused once the register is full; a file that already holds more
+    // (it loads) may still be updated.
+    if (counts.Total > MaxRegisterMembers && counts.Added > 0) {
         counts.Refused = true;
         return counts;
     }
