@@ -11,3 +11,8 @@ int RunScheduleCommand(int argc, char** argv);
 // tolvex-cli report SETUP.json --kind K [--summary]: the lines of report K of the computed
 // schedule, one per output line.
 int RunReportCommand(int argc, char** argv);
+
+// tolvex-cli import SHEET --out CLUB.tvs [--into EXISTING.tvs]: members from a spreadsheet.
+int RunImportCommand(int argc, char** argv);
+// tolvex-cli export-members CLUB.tvs --out SHEET.csv|SHEET.xlsx: the member list as a sheet.
+int RunExportMembersCommand(int argc, char** argv);

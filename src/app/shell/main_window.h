@@ -146,6 +146,9 @@ public:
     bool ClubNumbersUnique();
     void SaveListOnClose();
     void SaveConfigOfList();
+    // Members from a spreadsheet and back (main_window_member_sheet_commands.cpp).
+    void LedenImporterenClick();
+    void LedenExporterenClick();
     // The member file named on the command line (main_window_file_commands.cpp).
     void OpenFileFromCommandLine(const QString& fileName);
     // The file commands and the configuration dialog, made on first use.
@@ -192,6 +195,8 @@ private:
     QAction* PrintPreview1 = nullptr;
     QAction* Adres1 = nullptr;
     QAction* Exit1 = nullptr;
+    QAction* LedenImporteren = nullptr;
+    QAction* LedenExporteren = nullptr;
     QAction* Invoegen1 = nullptr;
     QAction* Verwijderen1 = nullptr;
     QAction* Edit1 = nullptr;

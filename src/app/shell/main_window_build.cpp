@@ -82,6 +82,10 @@ void TTolvex12::CreateMenus() {
     AddMenuItem(BestandMenu, Bewaren1, "Bewaren1", "&Bewaren", "Bewaren van ledenlijst", 223);
     AddMenuItem(BestandMenu, Bewarenals1, "Bewarenals1", "Bewaren &als...",
                 "Bewaren met nieuwe bestandnaa", 224);
+    AddMenuItem(BestandMenu, LedenImporteren, "LedenImporteren", "Leden &importeren\x85",
+                "Leden inlezen uit een CSV-bestand of Excel-werkmap", 229);
+    AddMenuItem(BestandMenu, LedenExporteren, "LedenExporteren", "Leden e&xporteren\x85",
+                "Ledenlijst bewaren als CSV-bestand of Excel-werkmap", 219);
     AddMenuItem(BestandMenu, Print1, "Print1", "&Print ledenlijst", "Afdrukken van de ledenlijst",
                 225);
     AddMenuItem(BestandMenu, Adres1, "Adres1", "&Toon Adressen", "Toon uitgebreide ledengegevens",
@@ -96,6 +100,8 @@ void TTolvex12::CreateMenus() {
     connect(Print1, &QAction::triggered, this, &TTolvex12::Print1Click);
     connect(Adres1, &QAction::triggered, this, &TTolvex12::Adres1Click);
     connect(Exit1, &QAction::triggered, this, &TTolvex12::Exit1Click);
+    connect(LedenImporteren, &QAction::triggered, this, &TTolvex12::LedenImporterenClick);
+    connect(LedenExporteren, &QAction::triggered, this, &TTolvex12::LedenExporterenClick);
     CreatePrintCommands();
 
     BewerkenMenu = AddMenu(bar, "BewerkenMenu", "Be&werken", "Bewerken Menu", 230);
