@@ -17,7 +17,7 @@
 
 namespace {
 
-struct Evening {
+struct NightSetUp {
     std::vector<std::pair<std::string, std::string>> Members; // kind 1 when not empty
     int Men = 0, Women = 0;                                   // kind 2
     int Doubles = 0, Mixed = 0, Courts = 0;
@@ -25,7 +25,7 @@ struct Evening {
     uint16_t Pairing = 2;
 };
 
-std::unique_ptr<AppState> Prepare(const Evening& e, Messenger& msg, Beeper& bell,
+std::unique_ptr<AppState> Prepare(const NightSetUp& e, Messenger& msg, Beeper& bell,
                                   ScheduleView& view) {
     auto state = std::make_unique<AppState>();
     state->Configuration.Config.CfgRec.Grpn[0] = "h";
@@ -68,7 +68,7 @@ std::unique_ptr<AppState> Prepare(const Evening& e, Messenger& msg, Beeper& bell
     return state;
 }
 
-void RunEvening(benchmark::State& bench, const Evening& e, uint32_t pumpInterval,
+void RunEvening(benchmark::State& bench, const NightSetUp& e, uint32_t pumpInterval,
                 bool literal = false) {
     // The cheapest pump possible: the app's is a counter check.
     RecordingMessenger msg;
@@ -103,8 +103,8 @@ void RunEvening(benchmark::State& bench, const Evening& e, uint32_t pumpInterval
         benchmark::Counter(static_cast<double>(candidates), benchmark::Counter::kIsRate);
 }
 
-Evening ClubNight() {
-    Evening e;
+NightSetUp ClubNight() {
+    NightSetUp e;
     const char* codes[] = {"X", "X", "3", "X", "2", "X", "C", "X", "21", "X", "X", "A1"};
     for (int i = 0; i < 24; ++i) e.Members.push_back({"h", codes[i % 12]});
     for (int i = 0; i < 24; ++i) e.Members.push_back({"d", codes[(i + 5) % 12]});
@@ -114,8 +114,8 @@ Evening ClubNight() {
     return e;
 }
 
-Evening CrowdedNight() {
-    Evening e;
+NightSetUp CrowdedNight() {
+    NightSetUp e;
     e.Men = 100;
     e.Women = 100;
     e.Doubles = 12;
@@ -127,8 +127,8 @@ Evening CrowdedNight() {
 // Sixteen men play rounds 1..3 on four courts while the seventeenth sits out his coded pause
 // ("63"); in round 4 he has no game and everybody else three, so no selection keeps the games
 // within one and the search examines every possibility (111 million candidates).
-Evening ExhaustingRound() {
-    Evening e;
+NightSetUp ExhaustingRound() {
+    NightSetUp e;
     for (int i = 0; i < 16; ++i) e.Members.push_back({"h", "X"});
     e.Members.push_back({"h", "63"});
     e.Doubles = 4;

@@ -24,7 +24,7 @@
 
 namespace {
 
-struct Evening {
+struct NightSetUp {
     std::string Name;
     const char* MemberFile = nullptr;                         // kind 1 from a member file
     std::vector<std::pair<std::string, std::string>> Members; // kind 1 when given
@@ -39,11 +39,11 @@ std::vector<std::pair<std::string, std::string>> Repeat(const char* group, const
     return std::vector<std::pair<std::string, std::string>>(count, {group, code});
 }
 
-std::vector<Evening> Evenings() {
-    std::vector<Evening> e;
+std::vector<NightSetUp> Evenings() {
+    std::vector<NightSetUp> e;
     {
         // The example club as the command line reads it: 4 doubles and 2 mixed rounds.
-        Evening kast;
+        NightSetUp kast;
         kast.Name = "example_club_9_courts";
         kast.MemberFile = "bench/data/tc_de_kastanjelaan.tvs";
         kast.Doubles = 4;
@@ -54,7 +54,7 @@ std::vector<Evening> Evenings() {
     }
     {
         // Round 4: the man back from his coded pause has no game, everybody else three.
-        Evening x;
+        NightSetUp x;
         x.Name = "balance_cannot_hold";
         x.Members = Repeat("h", "X", 16);
         x.Members.push_back({"h", "63"});
@@ -65,7 +65,7 @@ std::vector<Evening> Evenings() {
     }
     {
         // Seven men for four mixed courts.
-        Evening x;
+        NightSetUp x;
         x.Name = "mixed_one_man_short";
         x.Men = 7;
         x.Women = 20;
@@ -78,7 +78,7 @@ std::vector<Evening> Evenings() {
     }
     {
         // Two late arrivals leave fifteen men for four courts.
-        Evening x;
+        NightSetUp x;
         x.Name = "late_arrivals";
         x.Members = Repeat("h", "X", 15);
         x.Members.push_back({"h", "C2"});
@@ -89,7 +89,7 @@ std::vector<Evening> Evenings() {
         e.push_back(x);
     }
     {
-        Evening x;
+        NightSetUp x;
         x.Name = "random_evening_a";
         x.Members = {{"d", "G1"}, {"h", "X"},  {"d", "D1"}, {"d", "20"}, {"d", "31"}, {"d", "X"},
                      {"h", "C"},  {"d", "32"}, {"d", "B2"}, {"d", "21"}, {"d", "X"},  {"d", "43"},
@@ -105,7 +105,7 @@ std::vector<Evening> Evenings() {
         e.push_back(x);
     }
     {
-        Evening x;
+        NightSetUp x;
         x.Name = "random_evening_b";
         x.Members = {{"d", "-"},  {"h", "X"},  {"h", "4"},  {"d", "4"},  {"d", "X"},  {"h", "21"},
                      {"d", "X"},  {"h", "4"},  {"h", "X2"}, {"h", "32"}, {"h", "X"},  {"h", "5"},
@@ -123,7 +123,7 @@ std::vector<Evening> Evenings() {
     return e;
 }
 
-std::unique_ptr<AppState> Prepare(const Evening& e, RecordingMessenger& msg, Beeper& bell,
+std::unique_ptr<AppState> Prepare(const NightSetUp& e, RecordingMessenger& msg, Beeper& bell,
                                   ScheduleView& view) {
     auto state = std::make_unique<AppState>();
     TCfgRec& cfg = state->Configuration.Config.CfgRec;
@@ -188,7 +188,7 @@ template <class T> void Append(std::vector<uint8_t>& bytes, const T& value) {
     bytes.insert(bytes.end(), p, p + sizeof value);
 }
 
-Schedule RunOnce(const Evening& e, bool literal) {
+Schedule RunOnce(const NightSetUp& e, bool literal) {
     RecordingMessenger msg;
     QuietPump pump;
     QuietBeeper bell;
@@ -228,7 +228,7 @@ int main(int argc, char** argv) {
     }
     std::printf("%-22s %14s %10s %11s %10s %10s %s\n", "evening", "literal cand.", "literal s",
                 "bounded c.", "bounded ms", "ratio", "same");
-    for (const Evening& e : Evenings()) {
+    for (const NightSetUp& e : Evenings()) {
         if (!only.empty() && only != e.Name) continue;
         Schedule bounded = RunOnce(e, false);
         for (int i = 0; i < 4; ++i) {

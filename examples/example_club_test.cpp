@@ -16,14 +16,14 @@
 
 namespace {
 
-struct Evening {
+struct ClubEvening {
     std::unique_ptr<AppState> State = std::make_unique<AppState>();
     RecordingMessenger Messages;
     QuietPump Pump;
     QuietBeeper Bell;
     WarningRecorder View;
 
-    explicit Evening(const std::string& name) {
+    explicit ClubEvening(const std::string& name) {
         RecordingMessenger loadMessages;
         HeadlessConfigHost host(*State, loadMessages);
         HeadlessFileView files;
@@ -82,7 +82,7 @@ CourtsPerRound Courts(std::initializer_list<int> perRound) {
 } // namespace
 
 TEST(ExampleClub, TheClubNightComputesCompletelyWithTheProposedCourts) {
-    Evening e("tc_de_kastanjelaan");
+    ClubEvening e("tc_de_kastanjelaan");
     e.Compute();
     EXPECT_EQ(e.Texts(), std::vector<std::string>{});
     EXPECT_TRUE(e.View.Warnings.empty());
@@ -101,11 +101,11 @@ TEST(ExampleClub, TheClubNightComputesCompletelyWithTheProposedCourts) {
 }
 
 TEST(ExampleClub, TheLateEveningNeedsFewerCourtsInItsFirstTwoRounds) {
-    Evening proposed("tc_de_kastanjelaan_laat");
+    ClubEvening proposed("tc_de_kastanjelaan_laat");
     proposed.Compute();
     EXPECT_FALSE(proposed.Texts().empty()); // the proposal has too many courts in round 1
 
-    Evening e("tc_de_kastanjelaan_laat");
+    ClubEvening e("tc_de_kastanjelaan_laat");
     e.Compute(Courts({2, 2, 3, 3}), Courts({2, 2, 3, 3}));
     EXPECT_EQ(e.Texts(), std::vector<std::string>{});
     EXPECT_TRUE(e.Complete());
@@ -116,7 +116,7 @@ TEST(ExampleClub, TheLateEveningNeedsFewerCourtsInItsFirstTwoRounds) {
 // with at least as many games as the courts above, and "&Start" then computes the schedule
 // without a message.
 TEST(ExampleClub, TheLateEveningIsFittedInOnePress) {
-    Evening e("tc_de_kastanjelaan_laat");
+    ClubEvening e("tc_de_kastanjelaan_laat");
     e.Compute();
     ASSERT_FALSE(e.Texts().empty());
     RunControl control{e.State->Common.StopKey};

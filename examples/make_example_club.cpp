@@ -64,23 +64,23 @@ const std::array<const char*, 16> StatusCodes = {"-", "-", "-", "-", "-", "X",  
 // An evening: the status codes of the first sixteen men and the first sixteen ladies of the
 // register ("X" plays every round, "2" and "3" at most that many games, "X1" and "X2" arrive
 // for round 2 or 3, "D" leaves after round 4); everybody else is not there ("-").
-struct Evening {
+struct ClubEvening {
     const char* FileName;
     std::array<const char*, 16> Men;
     std::array<const char*, 16> Ladies;
 };
 
-const Evening ClubNight = {
+const ClubEvening ClubNight = {
     "tc_de_kastanjelaan",
     {"X", "2", "3", "X1", "X", "X", "X", "X", "X", "X", "X", "X", "X", "X", "X", "X"},
     {"X", "X", "X", "X", "D", "X", "X", "X", "X", "X", "X", "X", "X", "X", "X", "X"}};
 
-const Evening LateNight = {
+const ClubEvening LateNight = {
     "tc_de_kastanjelaan_laat",
     {"X1", "X", "X1", "X", "X1", "X", "X1", "X", "X1", "X", "X2", "X", "X2", "X", "3", "X"},
     {"X", "X1", "X", "X1", "X", "X1", "X", "X1", "X", "X2", "X", "X2", "X", "X", "2", "X"}};
 
-void TickOff(AppState& state, const Evening& evening) {
+void TickOff(AppState& state, const ClubEvening& evening) {
     int men = 0, ladies = 0;
     for (int i = 1; i <= state.Members.MemberCount; ++i) {
         TLidRec& m = state.Members.MemberList[i].LidRecord;
@@ -197,7 +197,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i <= members; ++i)
         FillMember(state.Members.MemberList[i].LidRecord, dice, i, dice.Next() % 100 < 55);
 
-    for (const Evening* evening : {&ClubNight, &LateNight}) {
+    for (const ClubEvening* evening : {&ClubNight, &LateNight}) {
         TickOff(state, *evening);
         const std::string memberFile = std::string(argv[1]) + "/" + evening->FileName + ".tvs";
         state.Members.MemberList[0].LidRecord.Voornaam.Assign(std::string(evening->FileName) +

@@ -5,6 +5,7 @@
 
 #include "core/common/common_state.h"
 #include "core/config/config_state.h"
+#include "core/evening/evening_state.h"
 #include "core/members/member_state.h"
 #include "core/schedule/schedule_state.h"
 
@@ -13,6 +14,7 @@ struct AppState {
     ConfigState Configuration;
     MemberState Members;
     ScheduleState Scheduling;
+    EveningState Evenings;
 
     // The schedule store, as the engine and the reports take it.
     ScheduleStore& Store() { return *Scheduling.Schedule; }

@@ -48,7 +48,7 @@ AppState Club(std::initializer_list<Member> members) {
     return state;
 }
 
-AppState Evening() {
+AppState TalliedEvening() {
     return Club({{11, "Jan", "Smit", "h"},
                  {12, "Piet", "Jong", "h"},
                  {13, "Els", "Bos", "d"},
@@ -178,7 +178,7 @@ void MemberGridTest::ShowsTheListWithHeadingsIndexAndCounters() {
 }
 
 void MemberGridTest::TallyModeTypesStatusesDownTheActieColumn() {
-    Fixture f(Evening());
+    Fixture f(TalliedEvening());
     QSignalSpy caption(f.Grid.get(), &TLedenGrid::TurvenCaptionChanged);
     f.Grid->TurvenBtnClick();
     QCOMPARE(caption.takeFirst().at(0).toString(), QString("Bewerk"));
@@ -216,7 +216,7 @@ void MemberGridTest::TallyModeTypesStatusesDownTheActieColumn() {
 }
 
 void MemberGridTest::TallyModeHoldsTheCursorInTheActieColumn() {
-    Fixture f(Evening());
+    Fixture f(TalliedEvening());
     f.Grid->TurvenBtnClick();
     f.Key(Qt::Key_Left);
     QCOMPARE(f.Grid->Col(), 5);
@@ -244,7 +244,7 @@ void MemberGridTest::TallyModeHoldsTheCursorInTheActieColumn() {
 }
 
 void MemberGridTest::TabOnTheLastRowInTallyModeCommitsAndStays() {
-    Fixture f(Evening());
+    Fixture f(TalliedEvening());
     f.Grid->TurvenBtnClick();
     f.Click(5, 5);
     f.Type("c");
@@ -256,7 +256,7 @@ void MemberGridTest::TabOnTheLastRowInTallyModeCommitsAndStays() {
 }
 
 void MemberGridTest::ACappedStatusIsReportedAtTheNextFullCommit() {
-    Fixture f(Evening());
+    Fixture f(TalliedEvening());
     f.Grid->TurvenBtnClick();
     f.Key(Qt::Key_Down);
     f.Type("a5x");
@@ -272,7 +272,7 @@ void MemberGridTest::ACappedStatusIsReportedAtTheNextFullCommit() {
 }
 
 void MemberGridTest::CommitsReplaceBadCellsAndStopAtANumberThatIsNone() {
-    Fixture f(Evening());
+    Fixture f(TalliedEvening());
     f.Click(1, 3);
     f.Key(Qt::Key_Delete); // an emptied cell by typing: start the editor, clear it
     QTest::keyClick(f.Grid->Grid, Qt::Key_F2);
@@ -303,7 +303,7 @@ void MemberGridTest::CommitsReplaceBadCellsAndStopAtANumberThatIsNone() {
 }
 
 void MemberGridTest::EnterFollowsItsColumnRules() {
-    Fixture f(Evening());
+    Fixture f(TalliedEvening());
     QCOMPARE(f.Grid->Col(), 2);
     f.Key(Qt::Key_Return);
     QCOMPARE(f.Grid->Col(), 3);
@@ -330,7 +330,7 @@ void MemberGridTest::EnterFollowsItsColumnRules() {
 }
 
 void MemberGridTest::CellsAreTrimmedBeforeTheyAreCut() {
-    Fixture f(Evening());
+    Fixture f(TalliedEvening());
     f.Click(5, 1);
     f.Type(" a2c");
     f.Key(Qt::Key_Down);
@@ -351,7 +351,7 @@ void MemberGridTest::CellsAreTrimmedBeforeTheyAreCut() {
 }
 
 void MemberGridTest::TheAddressViewDoesNotCommit() {
-    Fixture f(Evening());
+    Fixture f(TalliedEvening());
     f.State.Members.MemberList[2].LidRecord.Adres = "Laan 4";
     QSignalSpy caption(f.Grid.get(), &TLedenGrid::AdresCaptionChanged);
     QSignalSpy tally(f.Grid.get(), &TLedenGrid::TallyCommandsEnabled);
@@ -442,7 +442,7 @@ void MemberGridTest::SearchLandsOnTheFirstMatchingRow() {
 }
 
 void MemberGridTest::InsertingAppendsOnTheLastRowAndRefusesTheFourHundredFirst() {
-    Fixture f(Evening());
+    Fixture f(TalliedEvening());
     f.Click(2, 5);
     f.Grid->InsertBlankMember(f.Grid->Row());
     QCOMPARE(f.State.Members.MemberCount, int16_t(6));
@@ -467,7 +467,7 @@ void MemberGridTest::InsertingAppendsOnTheLastRowAndRefusesTheFourHundredFirst()
 }
 
 void MemberGridTest::F7AddsThroughTheMemberDialog() {
-    Fixture f(Evening());
+    Fixture f(TalliedEvening());
     TNewLidDlg dialog(f.State, f.Messages, f.Bell);
     f.Grid->SetMemberDialog(&dialog);
     f.Click(2, 2);
@@ -495,7 +495,7 @@ void MemberGridTest::F7AddsThroughTheMemberDialog() {
 }
 
 void MemberGridTest::EditingAMemberShowsTheDialogsChanges() {
-    Fixture f(Evening());
+    Fixture f(TalliedEvening());
     TNewLidDlg dialog(f.State, f.Messages, f.Bell);
     f.Grid->SetMemberDialog(&dialog);
     f.Click(2, 3);
@@ -512,7 +512,7 @@ void MemberGridTest::EditingAMemberShowsTheDialogsChanges() {
 }
 
 void MemberGridTest::F8AsksBeforeDeleting() {
-    Fixture f(Evening());
+    Fixture f(TalliedEvening());
     f.Click(2, 2);
     f.Type("Pieter"); // committed by the delete's full commit
     f.Messages.Answer(ResultNo);
@@ -532,7 +532,7 @@ void MemberGridTest::F8AsksBeforeDeleting() {
 }
 
 void MemberGridTest::DraggingTheIndexCellMovesTheWholeMember() {
-    Fixture f(Evening());
+    Fixture f(TalliedEvening());
     f.State.Members.MemberList[1].LidRecord.EMail = "jan@club.nl";
     f.Click(2, 4);
     f.Type("Ann"); // an uncommitted edit travels with its row
@@ -555,7 +555,7 @@ void MemberGridTest::DraggingTheIndexCellMovesTheWholeMember() {
 }
 
 void MemberGridTest::TheIndexColumnStaysInViewAndTheCursorNeverLandsOnIt() {
-    Fixture f(Evening());
+    Fixture f(TalliedEvening());
     LedenTable* table = f.Grid->Grid;
     QTableView* ix = table->FixedIx;
     QVERIFY(ix->isVisible());
@@ -602,7 +602,7 @@ void MemberGridTest::TheIndexColumnStaysInViewAndTheCursorNeverLandsOnIt() {
 }
 
 void MemberGridTest::HintsFollowThePointerAndTheClubNumberWarningItsColumn() {
-    Fixture f(Evening());
+    Fixture f(TalliedEvening());
     QSignalSpy hints(f.Grid.get(), &TLedenGrid::HintChanged);
     QWidget* viewport = f.Grid->Grid->viewport();
     QStringList seen;
@@ -630,7 +630,7 @@ void MemberGridTest::HintsFollowThePointerAndTheClubNumberWarningItsColumn() {
 }
 
 void MemberGridTest::ARecordIndexOutsideTheListIsReported() {
-    Fixture f(Evening());
+    Fixture f(TalliedEvening());
     f.Grid->SetCell(0, 2, "9");
     f.Click(2, 2);
     QCOMPARE(f.Messages.Texts(), std::vector<std::string>{"Record index 9 foutief"});
@@ -644,7 +644,7 @@ void MemberGridTest::ARecordIndexOutsideTheListIsReported() {
 }
 
 void MemberGridTest::TheFontFollowsTheScreenFontOrTheDesktop() {
-    AppState state = Evening();
+    AppState state = TalliedEvening();
     state.Common.ScreenFontSize = 12;
     Fixture f(std::move(state));
     QCOMPARE(f.State.Common.ScreenFontName, std::string("MS Sans Serif"));

@@ -20,13 +20,13 @@ Members Players(const char* group, const char* code, int count, Members add = {}
     return members;
 }
 
-struct Evening {
+struct NightSetUp {
     Members Players; // a schedule with names when given
     int Men = 0, Women = 0;
     int Doubles = 0, Mixed = 0, Courts = 0;
 };
 
-void Prepare(ScheduleSetup& s, const Evening& e) {
+void Prepare(ScheduleSetup& s, const NightSetUp& e) {
     s.State->Configuration.Config.CfgRec.Cfgflags = 16;
     if (!e.Players.empty())
         s.Names(e.Players, e.Doubles, e.Mixed, e.Courts);
@@ -51,7 +51,7 @@ int GamesOf(const CourtPlan& plan) {
 }
 
 // The ordinary run with the plan; the failed rounds' reasons (empty when every round worked).
-std::vector<RoundReasonEntry> RunWith(const Evening& e, const CourtPlan& plan) {
+std::vector<RoundReasonEntry> RunWith(const NightSetUp& e, const CourtPlan& plan) {
     ScheduleSetup s;
     Prepare(s, e);
     ApplyCourtPlan(s.Store(), plan);
@@ -60,7 +60,7 @@ std::vector<RoundReasonEntry> RunWith(const Evening& e, const CourtPlan& plan) {
     return s.Store().Reasons;
 }
 
-CourtPlanOutcome Fit(const Evening& e) {
+CourtPlanOutcome Fit(const NightSetUp& e) {
     ScheduleSetup s;
     Prepare(s, e);
     return FitCourts(s.State->Common, s.State->Configuration, s.State->Store(), s.Run);
@@ -68,7 +68,7 @@ CourtPlanOutcome Fit(const Evening& e) {
 
 struct PlanCase {
     const char* Name;
-    Evening Night;
+    NightSetUp Night;
     CourtPlan ByHand; // works, and the proposed courts do not
 };
 
@@ -118,7 +118,7 @@ TEST(FitCourts, FindsAPlanWhereOneIsKnownWithAtLeastAsManyGames) {
 }
 
 TEST(FitCourts, KeepsTheGridsCourtsWhenTheyWork) {
-    const Evening night{{}, 12, 10, 4, 0, 6};
+    const NightSetUp night{{}, 12, 10, 4, 0, 6};
     ASSERT_TRUE(RunWith(night, PlanOf({3, 3, 3, 3}, {2, 2, 2, 2}, {})).empty());
     ScheduleSetup s;
     Prepare(s, night);
@@ -135,7 +135,7 @@ TEST(FitCourts, KeepsTheGridsCourtsWhenTheyWork) {
 TEST(FitCourts, SaysWhyNoPlanWorksAndWhatWould) {
     struct Case {
         const char* Name;
-        Evening Night;
+        NightSetUp Night;
         std::vector<std::string> Why;
     };
     const std::vector<Case> cases = {

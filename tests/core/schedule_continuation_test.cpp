@@ -19,15 +19,15 @@ const std::vector<std::string> Codes = {"X",  "X",  "X",  "X",  "X", "X",  "1", 
                                         "5",  "21", "32", "C",  "E", "A1", "B2", "X1", "X2", "F",
                                         "31", "D1", "H",  "G1", "9", "X",  "X",  "X"};
 
-struct Evening {
+struct NightSetUp {
     std::vector<std::pair<std::string, std::string>> Members; // group, status code
     int Doubles = 0, Mixed = 0, Courts = 0;
     uint16_t Pairing = 2, Pause = 5;
 };
 
-Evening RandomEvening(std::mt19937& rnd) {
+NightSetUp RandomEvening(std::mt19937& rnd) {
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rnd); };
-    Evening e;
+    NightSetUp e;
     const int men = pick(4, 18), women = pick(4, 18);
     for (int i = 0; i < men + women; ++i)
         e.Members.push_back({i < men ? "h" : "d", Codes[pick(0, int(Codes.size()) - 1)]});
@@ -51,7 +51,7 @@ std::unique_ptr<ScheduleSetup> Quiet(bool literal) {
     return s;
 }
 
-std::unique_ptr<ScheduleSetup> RunEvening(const Evening& e, bool literal) {
+std::unique_ptr<ScheduleSetup> RunEvening(const NightSetUp& e, bool literal) {
     auto s = Quiet(literal);
     s->Names(e.Members, e.Doubles, e.Mixed, e.Courts, e.Pairing, e.Pause);
     s->Start();
@@ -110,7 +110,7 @@ TEST(Continuation, UnchangedEveningsComeBackTableForTableFromEveryRound) {
     std::mt19937 rnd(24);
     int recomputed = 0;
     for (int i = 0; i < 60; ++i) {
-        const Evening e = RandomEvening(rnd);
+        const NightSetUp e = RandomEvening(rnd);
         const bool literal = i % 3 == 0;
         auto original = RunEvening(e, literal);
         const ScheduleStore& before = original->Store();
@@ -137,7 +137,7 @@ TEST(Continuation, UnchangedEveningsComeBackTableForTableFromEveryRound) {
 namespace {
 
 // The continuation of the evening s from round k with the tally of members.
-std::unique_ptr<ScheduleSetup> Continue(const ScheduleSetup& s, const Evening& members, int k,
+std::unique_ptr<ScheduleSetup> Continue(const ScheduleSetup& s, const NightSetUp& members, int k,
                                         bool literal) {
     auto next = Quiet(literal);
     *next->State = *s.State;
@@ -182,13 +182,13 @@ TEST(Continuation, LeavingWithTheLetterOfTheLastKeptRoundIsAFreshRunWithThatCode
     std::mt19937 rnd(25);
     int compared = 0;
     for (int i = 0; i < 80; ++i) {
-        const Evening e = RandomEvening(rnd);
+        const NightSetUp e = RandomEvening(rnd);
         const bool literal = i % 3 == 0;
         auto original = RunEvening(e, literal);
         const int rounds = original->Store().NumRounds;
         if (original->Store().RunStopped || rounds < 2) continue;
         const int k = std::uniform_int_distribution<int>(2, rounds)(rnd);
-        Evening leaving = e;
+        NightSetUp leaving = e;
         for (int n = 0; n < 3; ++n) {
             auto& code = leaving.Members[rnd() % leaving.Members.size()].second;
             if (code == "X") code = std::string(1, static_cast<char>('A' + k - 2));
@@ -280,12 +280,12 @@ TEST(Continuation, WhateverChangesTheKeptRoundsStayAndEveryRuleHoldsFromRoundK) 
     std::mt19937 rnd(26);
     int checked = 0;
     for (int i = 0; i < 80; ++i) {
-        const Evening e = RandomEvening(rnd);
+        const NightSetUp e = RandomEvening(rnd);
         auto original = RunEvening(e, i % 4 == 0);
         const int rounds = original->Store().NumRounds;
         if (original->Store().RunStopped || rounds < 2) continue;
         const int k = std::uniform_int_distribution<int>(2, rounds)(rnd);
-        Evening changed = e;
+        NightSetUp changed = e;
         std::set<int> leavers;
         for (int n = 0; n < 6; ++n) {
             const int m = static_cast<int>(rnd() % changed.Members.size());
@@ -325,7 +325,7 @@ TEST(Continuation, AHandEditStaysAsEditedAndItsPartnersAreNotRepeated) {
     std::mt19937 rnd(27);
     int edited = 0;
     for (int i = 0; i < 40; ++i) {
-        Evening e = RandomEvening(rnd);
+        NightSetUp e = RandomEvening(rnd);
         for (auto& member : e.Members) member.second = "X";
         e.Doubles = 4;
         auto original = RunEvening(e, false);

@@ -80,7 +80,7 @@ public:
     std::vector<RoundOutcome> Rounds;
 };
 
-struct Evening {
+struct NightSetUp {
     bool Names = false;
     std::vector<std::pair<std::string, std::string>> Members;
     int Men = 0, Women = 0, Doubles = 0, Mixed = 0, Courts = 0;
@@ -89,13 +89,13 @@ struct Evening {
     std::array<uint8_t, MaxRounds + 1> CourtsMen{}, CourtsWomen{}, CourtsMixed{};
 };
 
-Evening RandomEvening(uint32_t seed) {
+NightSetUp RandomEvening(uint32_t seed) {
     std::mt19937 random(seed);
     auto next = [&](int lo, int hi) { return lo + static_cast<int>(random() % (hi - lo + 1)); };
     static const char* codes[] = {"X",  "X",  "X",  "X",  "1",  "2",  "2", "3",  "3",
                                   "4",  "21", "32", "43", "20", "C",  "E", "A1", "B2",
                                   "D1", "63", "X1", "X2", "31", "C2", "B", "52", "0"};
-    Evening e;
+    NightSetUp e;
     e.Doubles = next(0, 7);
     e.Mixed = next(0, 5);
     e.Courts = next(1, 7);
@@ -125,11 +125,11 @@ Evening RandomEvening(uint32_t seed) {
 
 // A club evening the set-up proposes courts for, with vary pairs: crowded, or with the courts
 // just too many or too few, so that the mixed rounds are often near impossible.
-Evening VaryPairsEvening(uint32_t seed) {
+NightSetUp VaryPairsEvening(uint32_t seed) {
     std::mt19937 random(seed);
     auto next = [&](int lo, int hi) { return lo + static_cast<int>(random() % (hi - lo + 1)); };
     static const char* codes[] = {"X", "X", "X", "X", "X", "X", "3", "4", "C", "E", "32", "X1"};
-    Evening e;
+    NightSetUp e;
     e.Doubles = next(2, 5);
     e.Mixed = next(1, 3);
     e.Courts = next(3, 8);
@@ -153,7 +153,7 @@ struct EveningRun {
     OutcomeView View;
     RunPorts Ports{S.Ports.Messages, S.Ports.Pump, S.Ports.Bell, View, S.Control};
 
-    EveningRun(const Evening& e, bool literal, uint64_t literalCap) {
+    EveningRun(const NightSetUp& e, bool literal, uint64_t literalCap) {
         S.Control.Literal = literal;
         S.Control.PumpInterval = 1u << 30; // no event polls inside the searches
         if (literal) S.Control.CandidateLimit = literalCap;
@@ -214,11 +214,11 @@ struct Comparison {
 };
 
 // Runs both searches on the evenings the generator makes and expects the same of them.
-void CompareModes(Evening (*generate)(uint32_t), int setUps, uint64_t literalCap, Comparison& c) {
+void CompareModes(NightSetUp (*generate)(uint32_t), int setUps, uint64_t literalCap, Comparison& c) {
     auto& [compared, rounds, fewer, doublesPartial, mixedEnded, mixedSearchedOn, mixedGaveUp,
            cuts] = c;
     for (int seed = 1; seed <= setUps; ++seed) {
-        const Evening e = generate(static_cast<uint32_t>(seed));
+        const NightSetUp e = generate(static_cast<uint32_t>(seed));
         EveningRun literal(e, true, literalCap);
         if (literal.S.Store().RunStopped) continue; // beyond the literal cap
         EveningRun bounded(e, false, 0);
@@ -307,7 +307,7 @@ TEST(SearchModes, CrowdedVaryPairsEveningsAreDecidedInFewCandidates) {
     };
     for (const Case& c : {Case{14, 22, 6, 2}, Case{16, 18, 8, 2}, Case{12, 14, 6, 2},
                           Case{24, 20, 10, 2}, Case{31, 25, 12, 2}, Case{18, 16, 8, 2}}) {
-        Evening e;
+        NightSetUp e;
         e.Men = c.Men;
         e.Women = c.Women;
         e.Doubles = 4;
