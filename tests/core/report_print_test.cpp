@@ -256,7 +256,8 @@ std::vector<int> ModelPages(const ReportPrintout& report, int linesPerPage, int 
         rows = 0;
     };
     for (std::size_t i = 0; i < report.Items.size(); ++i) {
-        const bool first = keepCourts && FirstRowOfCourt(report, i);
+        const bool first =
+            keepCourts && (FirstRowOfCourt(report, i) || FirstRowOfPlayer(report, i));
         if (first && rows > 0 && full(lines + 1)) next();
         pages.push_back(page);
         ++lines;
@@ -264,6 +265,31 @@ std::vector<int> ModelPages(const ReportPrintout& report, int linesPerPage, int 
         if (i + 1 < report.Items.size() && !first && full(lines)) next();
     }
     return pages;
+}
+
+// Checks that every named row (its text "R" + its index) landed on the page of the model and
+// that the rows kept together share a page. Returns how many of those the line count alone would
+// have split.
+int CheckRowsKeptTogether(const ReportPrintout& report, const std::vector<std::size_t>& rows,
+                          const RecordingPrintCanvas& canvas, int linesPerPage, int orientFactor,
+                          int laterLines) {
+    auto pageOf = [&](std::size_t i) {
+        for (const auto& item : canvas.Items)
+            if (item.Text == "R" + std::to_string(i)) return item.Page;
+        return 0;
+    };
+    const std::vector<int> model = ModelPages(report, linesPerPage, orientFactor, 6, laterLines);
+    const std::vector<int> byCount =
+        ModelPages(report, linesPerPage, orientFactor, 6, laterLines, false);
+    int split = 0;
+    for (std::size_t i : rows) {
+        EXPECT_EQ(pageOf(i), model[i]) << "row " << i;
+        if (FirstRowOfCourt(report, i) || FirstRowOfPlayer(report, i)) {
+            EXPECT_EQ(pageOf(i), pageOf(i + 1)) << "rows " << i << " and " << i + 1;
+            split += byCount[i] != byCount[i + 1];
+        }
+    }
+    return split;
 }
 
 } // namespace
@@ -306,24 +332,8 @@ TEST(ReportPrinting, TheTwoRowsOfACourtStayOnOnePage) {
                     SelectPrinterForJob(state.Common, state.Configuration, s.Messages, canvas);
                 canvas.BeginDoc("test");
                 PrintReport(state.Common, state.Configuration, canvas, report, fields);
-                auto pageOf = [&](std::size_t i) {
-                    const std::string name = "R" + std::to_string(i);
-                    for (const auto& item : canvas.Items)
-                        if (item.Text == name) return item.Page;
-                    return 0;
-                };
-                const int laterLines = titled ? 6 : 0;
-                const std::vector<int> model =
-                    ModelPages(report, linesPerPage, fields.OrientFactor, 6, laterLines);
-                const std::vector<int> byCount =
-                    ModelPages(report, linesPerPage, fields.OrientFactor, 6, laterLines, false);
-                for (std::size_t i : courtRows) {
-                    EXPECT_EQ(pageOf(i), model[i]) << "row " << i;
-                    if (FirstRowOfCourt(report, i)) {
-                        EXPECT_EQ(pageOf(i), pageOf(i + 1)) << "court of row " << i;
-                        splitByCount += byCount[i] != byCount[i + 1];
-                    }
-                }
+                splitByCount += CheckRowsKeptTogether(report, courtRows, canvas, linesPerPage,
+                                                      fields.OrientFactor, titled ? 6 : 0);
             }
         }
     }
@@ -348,4 +358,68 @@ TEST(ReportPrinting, TheTwoRowsOfACourtStayOnOnePage) {
         for (std::size_t j = i; j < canvas.Items.size() && canvas.Items[j].Y == item.Y; ++j)
             EXPECT_EQ(canvas.Items[j].Page, item.Page);
     }
+}
+
+TEST(ReportPrinting, TheTwoRowsOfAPlayerInTheCrossTableStayOnOnePage) {
+    HandStore s;
+    FillClubSchedule(s);
+    AppState& state = *s.State;
+    DefaultConfig(state.Common, state.Configuration);
+    std::optional<ReportPrintout> printout = s.Printout(ReportCrossTable);
+    ASSERT_TRUE(printout);
+    ReportPrintout& report = *printout;
+    // The empty field under "ronde: " of each row gets a name, so its page can be found.
+    std::vector<std::size_t> playerRows;
+    for (std::size_t i = 0; i < report.Items.size(); ++i) {
+        if (report.Items[i].SubItems.size() < 3) continue; // headings and the blank line
+        report.Items[i].SubItems[1] = "R" + std::to_string(i);
+        playerRows.push_back(i);
+    }
+    int players = 0;
+    for (std::size_t i = 0; i < report.Items.size(); ++i) players += FirstRowOfPlayer(report, i);
+    EXPECT_EQ(2u * players, playerRows.size());
+    EXPECT_GE(players, 8);
+
+    int splitByCount = 0;
+    for (int linesPerPage = 3; linesPerPage <= 30; ++linesPerPage) {
+        SCOPED_TRACE(linesPerPage);
+        state.Configuration.PrnCfg.LinespPage = static_cast<uint16_t>(linesPerPage);
+        RecordingPrintCanvas canvas;
+        ReportPrintFields fields;
+        canvas.BeginDoc("test");
+        PrintReport(state.Common, state.Configuration, canvas, report, fields);
+        splitByCount += CheckRowsKeptTogether(report, playerRows, canvas, linesPerPage, 100, 0);
+    }
+    EXPECT_GT(splitByCount, 0); // the line count alone would have split players
+}
+
+// A name wider than its column stops half a character before the next column.
+TEST(ReportPrinting, TextsWiderThanTheirColumnAreCutAtItsEdge) {
+    HandStore s;
+    FillClubSchedule(s);
+    AppState& state = *s.State;
+    DefaultConfig(state.Common, state.Configuration);
+    std::optional<ReportPrintout> printout = s.Printout(ReportPairSchedule);
+    ASSERT_TRUE(printout);
+    ReportPrintout& report = *printout;
+    std::size_t row = 0;
+    while (row < report.Items.size() && report.Items[row].SubItems.size() != 6) ++row;
+    ASSERT_LT(row, report.Items.size());
+    const std::string longName = "Maria-Magdalena Johanna Wilhelmina";
+    report.Items[row].SubItems[0] = longName;
+    RecordingPrintCanvas canvas;
+    ReportPrintFields fields;
+    canvas.BeginDoc("test");
+    PrintReport(state.Common, state.Configuration, canvas, report, fields);
+    const int width = canvas.PageWidth() * report.Columns[1].Width / 800;
+    const int room = width - state.Common.Printer.PrnCharWidth / 2;
+    const PrintedItem* printed = nullptr;
+    for (const auto& item : canvas.Items)
+        if (!item.IsLine && !item.Text.empty() && longName.rfind(item.Text, 0) == 0 &&
+            item.Text.size() > 4)
+            printed = &item;
+    ASSERT_NE(printed, nullptr);
+    EXPECT_LT(printed->Text.size(), longName.size());
+    EXPECT_LE(canvas.TextWidth(printed->Text), room);
+    EXPECT_GT(canvas.TextWidth(longName.substr(0, printed->Text.size() + 1)), room);
 }
