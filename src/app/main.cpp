@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
     // The member file's dialogs: a case-insensitive ".tvs" filter, no second overwrite question.
     MemberFileChooser memberFiles(chooser, nullptr);
     // The PDF file of the "PDF-bestand" printer and the print preview.
-    PrintDialogs printDialogs(canvas, chooser);
+    PrintDialogs printDialogs(canvas, chooser, state.Members.MemberFileName);
     app.Reporter = &messenger;
 
     WindowPorts ports{messenger, pump, beeper, clock, chooser, canvas, help};

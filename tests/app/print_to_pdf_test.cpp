@@ -9,12 +9,18 @@
 #include "core/config/config_file.h"
 #include "core/config/print_job.h"
 #include "core/config/print_options.h"
+#include "core/members/member_file.h"
+#include "core/reports/report_build.h"
 #include "core/reports/report_print.h"
+#include "core/schedule/schedule_run.h"
+#include "core/schedule/schedule_setup.h"
 #include "file_test_support.h"
+#include "headless/headless_ports.h"
 #include "scripted_ports.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -47,10 +53,13 @@ struct PdfPrinterPorts {
     QPrinter Printer{QPrinter::HighResolution};
     QtPrintCanvas Canvas{Printer};
     NoHelp Help;
-    PrintDialogs Dialogs{Canvas, Chooser};
+    PrintDialogs Dialogs;
     WindowPorts Ports{Fakes.Messages, Fakes.Pump, Fakes.Bell, Fakes.Time, Chooser, Canvas, Help};
 
-    PdfPrinterPorts() { Ports.Printing = &Dialogs; }
+    explicit PdfPrinterPorts(const std::string& memberFileName)
+        : Dialogs(Canvas, Chooser, memberFileName) {
+        Ports.Printing = &Dialogs;
+    }
 };
 
 // A member as the member dialog adds him, numbered on from 20.
@@ -70,7 +79,8 @@ void AddMember(AppState& state, const char* first, const char* last, const char*
 // The main window on the PDF printer, shown by the test.
 struct MainWindowOnPdf {
     explicit MainWindowOnPdf(AppState& state)
-        : Window(state, Pdf.Ports) {
+        : Pdf(state.Members.MemberFileName)
+        , Window(state, Pdf.Ports) {
         Window.show();
     }
     PdfPrinterPorts Pdf;
@@ -106,8 +116,9 @@ private slots:
         QVERIFY(report);
         ReportPrintFields fields;
         s.Messages.Answer(ResultYes);
-        QVERIFY(PrintReportCommand(state.Common, state.Configuration, s.Messages, canvas, *report,
-                                   fields, [&] { return ChoosePdfFile(canvas, chooser); }));
+        QVERIFY(PrintReportCommand(
+            state.Common, state.Configuration, s.Messages, canvas, *report, fields,
+            [&] { return ChoosePdfFile(canvas, chooser, state.Members.MemberFileName); }));
         QCOMPARE(s.Messages.Texts(),
                  std::vector<std::string>{"Afdrukken op printer: \rPDF-bestand"});
         QCOMPARE(chooser.Requests.back().Filter, std::string("PDF-bestanden (*.pdf)"));
@@ -126,6 +137,68 @@ private slots:
         QVERIFY(pages[1].contains("-2-"));
         QVERIFY(pages[2].contains("-3-"));
         QVERIFY(pages[2].contains("Ria"));
+    }
+
+    // The example club's evening: every player's two lines of the cross table on one page.
+    void TheCrossTableOfTheExampleClubKeepsEveryPlayerOnOnePage() {
+        ScratchFolder folder;
+        AppState state;
+        RecordingMessenger messages;
+        HeadlessConfigHost host(state, messages);
+        HeadlessFileView files;
+        QVERIFY(OpenNamedMemberFile(state.Common, state.Configuration, state.Members, messages,
+                                    host, files, TOLVEX_EXAMPLES "/tc_de_kastanjelaan.tvs")
+                    .Loaded);
+        const TCfgRec& cfg = state.Configuration.Config.CfgRec;
+        ScheduleSetupInput input;
+        input.NDubRonden = cfg.NDubRonden;
+        input.NMixRonden = cfg.NMixRonden;
+        input.NBanen = cfg.NBanen;
+        QuietPump pump;
+        QuietBeeper bell;
+        WarningRecorder view;
+        QVERIFY(PrepareSchedule(state.Common, state.Configuration, state.Members, state.Store(),
+                                input, messages, bell, view));
+        RunControl control{state.Common.StopKey};
+        RunPorts ports{messages, pump, bell, view, control};
+        StartRun(state.Common, state.Configuration, state.Store(), ports);
+        ReportOpening opening = PrepareReport(state.Common, state.Configuration, state.Store(),
+                                              messages, ReportCrossTable);
+        QVERIFY(opening.Report);
+        const ReportPrintout report =
+            ReportPrintoutOf(state.Common, state.Configuration, state.Store(), *opening.Report,
+                             ReportListItems(opening.Report->Lines));
+
+        QPrinter printer(QPrinter::HighResolution);
+        QtPrintCanvas canvas(printer);
+        state.Configuration.PrnCfg.PrntInstel = static_cast<int32_t>(canvas.Printers().size()) - 1;
+        ScriptedMessenger questions;
+        questions.Answer(ResultYes);
+        ScriptedChooser chooser;
+        const QString shots = qEnvironmentVariable("TOLVEX_SHOT_DIR");
+        const std::string pdf = shots.isEmpty()
+                                    ? folder.Path("kruistabel.pdf")
+                                    : QDir(shots).filePath("kruistabel.pdf").toStdString();
+        chooser.SaveAnswers = {pdf};
+        ReportPrintFields fields;
+        QVERIFY(PrintReportCommand(state.Common, state.Configuration, questions, canvas, report,
+                                   fields, [&] { return ChoosePdfFile(canvas, chooser, "N_N"); }));
+
+        const QStringList pages = PdfText(pdf).split('\f');
+        QVERIFY(pages.size() > 2);
+        // A player's first line: his number, the initial and a full stop.
+        const QRegularExpression firstLine("^\\s*\\|?\\s*\\d+\\s+\\S\\. ");
+        int players = 0;
+        for (const QString& page : pages) {
+            QStringList lines = page.split('\n', Qt::SkipEmptyParts);
+            for (int i = 0; i < lines.size(); ++i) {
+                if (!firstLine.match(lines[i]).hasMatch()) continue;
+                ++players;
+                QVERIFY2(i + 1 < lines.size() && !lines[i + 1].trimmed().startsWith('-'),
+                         qPrintable("alone at the foot of its page: " + lines[i]));
+            }
+        }
+        QCOMPARE(players, state.Store().NumMen + state.Store().NumWomen);
     }
 
     void TheMemberListPrintsFromTheMainWindowToAPdf() {
@@ -164,6 +237,12 @@ private slots:
         QVERIFY2(text.contains("club.tvs"), qPrintable(text));
         QVERIFY(text.contains(QRegularExpression("Nr\\.\\s+\\|\\s*Voornaam\\s+\\|\\s*Achternaam")));
         QVERIFY(text.contains(QRegularExpression("Piet\\s+\\|\\s*Jong")));
+        // The PDF file is asked in the member file's folder, the first time and every time.
+        QCOMPARE(chooser.Requests.back().InitialName, folder.Path("*.pdf"));
+        fakes.Messages.Answer(ResultYes);
+        chooser.SaveAnswers = {folder.Path("tweede.pdf")};
+        window.findChild<QAction*>("Print1")->trigger();
+        QCOMPARE(chooser.Requests.back().InitialName, folder.Path("*.pdf"));
         QCOMPARE(int(state.Configuration.PrnCfg.LeftMarge), 3 * state.Common.Printer.PrnCharWidth);
 
         // The preview lays out the same pages; it is closed as soon as it shows.
@@ -247,7 +326,7 @@ private slots:
         AppState& state = *s.State;
         DefaultConfig(state.Common, state.Configuration);
         state.Configuration.PrnCfg.LineHeight = 50; // the printer's own line height differs
-        PdfPrinterPorts pdf;
+        PdfPrinterPorts pdf(state.Members.MemberFileName);
         TestPorts& fakes = pdf.Fakes;
         ScriptedChooser& chooser = pdf.Chooser;
         state.Configuration.PrnCfg.PrntInstel =
