@@ -16,7 +16,25 @@
 #include <QIcon>
 #include <QPrinter>
 
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// What "tolvex --help" prints; the manual page is made from it.
+constexpr const char* Usage =
+    "gebruik: tolvex [BESTAND.tvs]\n"
+    "Tennis Tolvex: het ledenbestand en de dubbelschema's van de wedstrijdleider van een\n"
+    "tennisclub. Met BESTAND.tvs opent het programma dat ledenbestand, met de configuratie\n"
+    "BESTAND.cfg ernaast; zonder bestand begint het met een leeg hoofdvenster.\n"
+    "  --help    toont deze tekst en stopt\n";
+
+} // namespace
+
 int main(int argc, char** argv) {
+    // Answered before any window exists, so it also works without a screen.
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0))
+        return std::fputs(Usage, stdout) < 0;
     TolvexApplication app(argc, argv);
     QGuiApplication::setDesktopFileName("nl.tolvex.Tolvex");
     app.LoadDutchTranslations();
