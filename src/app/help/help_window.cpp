@@ -18,6 +18,13 @@
 
 #include <algorithm>
 
+namespace {
+
+// The help is placed beside a window only where it gets at least this width.
+constexpr int NarrowestBeside = 480;
+
+} // namespace
+
 HelpTopicBrowser::HelpTopicBrowser(QHelpEngine* engine, QWidget* parent)
     : QTextBrowser(parent)
     , Engine(engine) {
@@ -168,9 +175,16 @@ void HelpWindow::Present() {
             QWidget* explained = Dialog ? Dialog.data() : QApplication::activeWindow();
             QPoint place(free.right() - width(), free.center().y() - height() / 2);
             if (explained && explained != this) {
+                // The wider side of the window, the help narrowed to it when it is wide enough to
+                // read.
                 const QRect beside = explained->frameGeometry();
-                if (beside.right() + width() <= free.right())
-                    place = QPoint(beside.right() + 1, beside.top());
+                const int rightRoom = free.right() - beside.right();
+                const int leftRoom = beside.left() - free.left();
+                if (std::max(rightRoom, leftRoom) >= NarrowestBeside) {
+                    resize(std::min(width(), std::max(rightRoom, leftRoom)), height());
+                    place = rightRoom >= leftRoom ? QPoint(beside.right() + 1, beside.top())
+                                                  : QPoint(beside.left() - width(), beside.top());
+                }
             }
             move(QPoint(std::max(place.x(), free.left()), std::max(place.y(), free.top())));
         }
