@@ -172,33 +172,46 @@ private slots:
         QPrinter printer(QPrinter::HighResolution);
         QtPrintCanvas canvas(printer);
         state.Configuration.PrnCfg.PrntInstel = static_cast<int32_t>(canvas.Printers().size()) - 1;
-        ScriptedMessenger questions;
-        questions.Answer(ResultYes);
-        ScriptedChooser chooser;
         const QString shots = qEnvironmentVariable("TOLVEX_SHOT_DIR");
-        const std::string pdf = shots.isEmpty()
-                                    ? folder.Path("kruistabel.pdf")
-                                    : QDir(shots).filePath("kruistabel.pdf").toStdString();
-        chooser.SaveAnswers = {pdf};
-        ReportPrintFields fields;
-        QVERIFY(PrintReportCommand(state.Common, state.Configuration, questions, canvas, report,
-                                   fields, [&] { return ChoosePdfFile(canvas, chooser, "N_N"); }));
-
-        const QStringList pages = PdfText(pdf).split('\f');
-        QVERIFY(pages.size() > 2);
         // A player's first line: his number, the initial and a full stop.
+        const QRegularExpression heading("^\\s*\\|\\s+(HEREN|DAMES)\\s+\\|\\s*$");
         const QRegularExpression firstLine("^\\s*\\|?\\s*\\d+\\s+\\S\\. ");
-        int players = 0;
-        for (const QString& page : pages) {
-            QStringList lines = page.split('\n', Qt::SkipEmptyParts);
-            for (int i = 0; i < lines.size(); ++i) {
-                if (!firstLine.match(lines[i]).hasMatch()) continue;
-                ++players;
-                QVERIFY2(i + 1 < lines.size() && !lines[i + 1].trimmed().startsWith('-'),
-                         qPrintable("alone at the foot of its page: " + lines[i]));
+        // Page lengths of both parities, so that a page would end on a first line.
+        for (int linesPerPage : {52, 53, 54, 55}) {
+            state.Configuration.PrnCfg.LinespPage = static_cast<uint16_t>(linesPerPage);
+            const QString name = QString("kruistabel_%1.pdf").arg(linesPerPage);
+            const std::string pdf = shots.isEmpty() ? folder.Path(name.toStdString())
+                                                    : QDir(shots).filePath(name).toStdString();
+            ScriptedMessenger questions;
+            questions.Answer(ResultYes);
+            ScriptedChooser chooser;
+            chooser.SaveAnswers = {pdf};
+            ReportPrintFields fields;
+            QVERIFY(PrintReportCommand(state.Common, state.Configuration, questions, canvas, report,
+                                       fields,
+                                       [&] { return ChoosePdfFile(canvas, chooser, "N_N"); }));
+            const QStringList pages = PdfText(pdf).split('\f', Qt::SkipEmptyParts);
+            QVERIFY(pages.size() >= 2);
+            int players = 0;
+            for (const QString& page : pages) {
+                QStringList lines = page.split('\n', Qt::SkipEmptyParts);
+                for (int i = 0; i < lines.size(); ++i) {
+                    // A group's heading stands above its first player.
+                    if (heading.match(lines[i]).hasMatch())
+                        QVERIFY2(i + 1 < lines.size() && firstLine.match(lines[i + 1]).hasMatch(),
+                                 qPrintable(QString("page length %1: %2 without its first player")
+                                                .arg(linesPerPage)
+                                                .arg(lines[i])));
+                    if (!firstLine.match(lines[i]).hasMatch()) continue;
+                    ++players;
+                    QVERIFY2(i + 1 < lines.size() && !lines[i + 1].trimmed().startsWith('-'),
+                             qPrintable(QString("page length %1: alone at the foot of its page: %2")
+                                            .arg(linesPerPage)
+                                            .arg(lines[i])));
+                }
             }
+            QCOMPARE(players, state.Store().NumMen + state.Store().NumWomen);
         }
-        QCOMPARE(players, state.Store().NumMen + state.Store().NumWomen);
     }
 
     void TheMemberListPrintsFromTheMainWindowToAPdf() {

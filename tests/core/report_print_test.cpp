@@ -255,14 +255,19 @@ std::vector<int> ModelPages(const ReportPrintout& report, int linesPerPage, int 
         lines = laterPageLines;
         rows = 0;
     };
+    auto kept = [&](std::size_t i) {
+        return keepCourts && i + 1 < report.Items.size() && RowKeptWithNext(report, i);
+    };
     for (std::size_t i = 0; i < report.Items.size(); ++i) {
-        const bool first =
-            keepCourts && (FirstRowOfCourt(report, i) || FirstRowOfPlayer(report, i));
-        if (first && rows > 0 && full(lines + 1)) next();
+        if (kept(i) && (i == 0 || !kept(i - 1)) && rows > 0) {
+            int run = 1;
+            while (kept(i + run - 1)) ++run;
+            if (full(lines + run - 1)) next();
+        }
         pages.push_back(page);
         ++lines;
         ++rows;
-        if (i + 1 < report.Items.size() && !first && full(lines)) next();
+        if (i + 1 < report.Items.size() && !kept(i) && full(lines)) next();
     }
     return pages;
 }
@@ -284,7 +289,7 @@ int CheckRowsKeptTogether(const ReportPrintout& report, const std::vector<std::s
     int split = 0;
     for (std::size_t i : rows) {
         EXPECT_EQ(pageOf(i), model[i]) << "row " << i;
-        if (FirstRowOfCourt(report, i) || FirstRowOfPlayer(report, i)) {
+        if (RowKeptWithNext(report, i)) {
             EXPECT_EQ(pageOf(i), pageOf(i + 1)) << "rows " << i << " and " << i + 1;
             split += byCount[i] != byCount[i + 1];
         }
@@ -292,14 +297,19 @@ int CheckRowsKeptTogether(const ReportPrintout& report, const std::vector<std::s
     return split;
 }
 
+// The club schedule with the default configuration, and the printout of one of its reports.
+std::optional<ReportPrintout> ClubPrintout(HandStore& s, uint16_t opt) {
+    FillClubSchedule(s);
+    DefaultConfig(s.State->Common, s.State->Configuration);
+    return s.Printout(opt);
+}
+
 } // namespace
 
 TEST(ReportPrinting, TheTwoRowsOfACourtStayOnOnePage) {
     HandStore s;
-    FillClubSchedule(s);
+    std::optional<ReportPrintout> printout = ClubPrintout(s, ReportPairSchedule);
     AppState& state = *s.State;
-    DefaultConfig(state.Common, state.Configuration);
-    std::optional<ReportPrintout> printout = s.Printout(ReportPairSchedule);
     ASSERT_TRUE(printout);
     ReportPrintout& report = *printout;
     ASSERT_TRUE(report.CourtsOnTwoRows);
@@ -360,24 +370,25 @@ TEST(ReportPrinting, TheTwoRowsOfACourtStayOnOnePage) {
     }
 }
 
-TEST(ReportPrinting, TheTwoRowsOfAPlayerInTheCrossTableStayOnOnePage) {
+TEST(ReportPrinting, TheTwoRowsOfAPlayerInTheCrossTableStayOnOnePageAndAHeadingWithItsFirst) {
     HandStore s;
-    FillClubSchedule(s);
+    std::optional<ReportPrintout> printout = ClubPrintout(s, ReportCrossTable);
     AppState& state = *s.State;
-    DefaultConfig(state.Common, state.Configuration);
-    std::optional<ReportPrintout> printout = s.Printout(ReportCrossTable);
     ASSERT_TRUE(printout);
     ReportPrintout& report = *printout;
-    // The empty field under "ronde: " of each row gets a name, so its page can be found.
+    // The empty field under "ronde: " of each row and the group name of each heading get a name,
+    // so that their page can be found.
     std::vector<std::size_t> playerRows;
     for (std::size_t i = 0; i < report.Items.size(); ++i) {
-        if (report.Items[i].SubItems.size() < 3) continue; // headings and the blank line
-        report.Items[i].SubItems[1] = "R" + std::to_string(i);
-        playerRows.push_back(i);
+        std::vector<std::string>& fields = report.Items[i].SubItems;
+        if (fields.size() == 1) fields[0] = "R" + std::to_string(i); // a group heading
+        if (fields.size() >= 3) fields[1] = "R" + std::to_string(i);
+        if (fields.size() == 1 || fields.size() >= 3) playerRows.push_back(i);
     }
     int players = 0;
     for (std::size_t i = 0; i < report.Items.size(); ++i) players += FirstRowOfPlayer(report, i);
-    EXPECT_EQ(2u * players, playerRows.size());
+    EXPECT_EQ(2u * players + 2, playerRows.size()); // and the two headings
+    EXPECT_TRUE(RowKeptWithNext(report, 0));        // the men's heading with the first man
     EXPECT_GE(players, 8);
 
     int splitByCount = 0;
@@ -396,10 +407,8 @@ TEST(ReportPrinting, TheTwoRowsOfAPlayerInTheCrossTableStayOnOnePage) {
 // A name wider than its column stops half a character before the next column.
 TEST(ReportPrinting, TextsWiderThanTheirColumnAreCutAtItsEdge) {
     HandStore s;
-    FillClubSchedule(s);
+    std::optional<ReportPrintout> printout = ClubPrintout(s, ReportPairSchedule);
     AppState& state = *s.State;
-    DefaultConfig(state.Common, state.Configuration);
-    std::optional<ReportPrintout> printout = s.Printout(ReportPairSchedule);
     ASSERT_TRUE(printout);
     ReportPrintout& report = *printout;
     std::size_t row = 0;

@@ -70,9 +70,7 @@ public:
         page.NextLine();
     }
 
-    bool KeptWithNext(std::size_t i) const override {
-        return FirstRowOfCourt(Report, i) || FirstRowOfPlayer(Report, i);
-    }
+    bool KeptWithNext(std::size_t i) const override { return RowKeptWithNext(Report, i); }
 
     void Closing(PageLayout& page) override {
         if (Config.PersDataOn) PersonalData(page);
@@ -160,6 +158,14 @@ bool FirstRowOfPlayer(const ReportPrintout& report, std::size_t i) {
     const ReportListItem& first = report.Items[i];
     return !first.SubItems.empty() && !IsRule(first) && !secondRow(first) &&
            secondRow(report.Items[i + 1]);
+}
+
+bool RowKeptWithNext(const ReportPrintout& report, std::size_t i) {
+    if (FirstRowOfCourt(report, i) || FirstRowOfPlayer(report, i)) return true;
+    // A group heading of the cross table: a blank caption and the group's name.
+    if (!report.PlayersOnTwoRows || !FirstRowOfPlayer(report, i + 1)) return false;
+    const ReportListItem& heading = report.Items[i];
+    return heading.Caption == " " && !heading.SubItems.empty() && heading.SubItems[0] != " ";
 }
 
 std::vector<ReportListItem> ReportListItems(const ReportLines& lines) {

@@ -46,6 +46,10 @@ bool FirstRowOfCourt(const ReportPrintout& report, std::size_t i);
 // second row starts with two blank fields where the first has the number and the name.
 bool FirstRowOfPlayer(const ReportPrintout& report, std::size_t i);
 
+// Whether item i belongs on one page with item i + 1: the two rows of a court or of a player, and
+// a group heading of the cross table with its first player.
+bool RowKeptWithNext(const ReportPrintout& report, std::size_t i);
+
 // The items of a report list filled from its lines, as the report window fills it.
 std::vector<ReportListItem> ReportListItems(const ReportLines& lines);
 
