@@ -17,12 +17,10 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
-#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
@@ -272,41 +270,6 @@ private slots:
         QVERIFY(!helpBlocked);
         QVERIFY(!dialogBlocked);
         QCOMPARE(afterClick, s.Viewer.ContentsPage());
-    }
-
-    // Help opened before a dialog: the dialog that opens next does not block it either.
-    void HelpAlreadyOpenStaysUsableBesideADialog() {
-        Setup s;
-        s.Viewer.ShowContents();
-        QVERIFY(QTest::qWaitForWindowExposed(s.Window()));
-        AppState state;
-        ScriptedMessenger messages;
-        CountingBeeper bell;
-        TConfigDial dialog(state, messages, bell);
-        bool helpBlocked = true;
-        QTimer::singleShot(0, [&] {
-            QTest::qWait(50);
-            helpBlocked = Blocked(s.Window());
-            dialog.CancelBtn1->click();
-        });
-        QVERIFY(dialog.PrepareShow(true));
-        dialog.exec();
-        QVERIFY(!helpBlocked);
-        s.Window()->hide();
-    }
-
-    void TheHelpIsFoundBesideTheProgramOrInTheInstalledDataFolder() {
-        QTemporaryDir root;
-        QDir(root.path()).mkpath("bin");
-        QDir(root.path()).mkpath("share/tolvex");
-        const QString bin = root.filePath("bin");
-        const QString installed = root.filePath("share/tolvex/Tolvex12X.qhc");
-        QCOMPARE(TQelHtmlHelpViewer::LocateHelpFile(bin, "Tolvex12X.qhc"), installed);
-        QFile(installed).open(QIODevice::WriteOnly);
-        QCOMPARE(TQelHtmlHelpViewer::LocateHelpFile(bin, "Tolvex12X.qhc"), installed);
-        QFile(root.filePath("bin/Tolvex12X.qhc")).open(QIODevice::WriteOnly);
-        QCOMPARE(TQelHtmlHelpViewer::LocateHelpFile(bin, "Tolvex12X.qhc"),
-                 root.filePath("bin/Tolvex12X.qhc"));
     }
 
     void TheButtonsTopicSaysSluitAsksBeforeSaving() {

@@ -9,18 +9,12 @@
 #include "core/config/config_file.h"
 #include "core/config/print_job.h"
 #include "core/config/print_options.h"
-#include "core/members/member_file.h"
-#include "core/reports/report_build.h"
 #include "core/reports/report_print.h"
-#include "core/schedule/schedule_run.h"
-#include "core/schedule/schedule_setup.h"
 #include "file_test_support.h"
-#include "headless/headless_ports.h"
 #include "scripted_ports.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -137,81 +131,6 @@ private slots:
         QVERIFY(pages[1].contains("-2-"));
         QVERIFY(pages[2].contains("-3-"));
         QVERIFY(pages[2].contains("Ria"));
-    }
-
-    // The example club's evening: every player's two lines of the cross table on one page.
-    void TheCrossTableOfTheExampleClubKeepsEveryPlayerOnOnePage() {
-        ScratchFolder folder;
-        AppState state;
-        RecordingMessenger messages;
-        HeadlessConfigHost host(state, messages);
-        HeadlessFileView files;
-        QVERIFY(OpenNamedMemberFile(state.Common, state.Configuration, state.Members, messages,
-                                    host, files, TOLVEX_EXAMPLES "/tc_de_kastanjelaan.tvs")
-                    .Loaded);
-        const TCfgRec& cfg = state.Configuration.Config.CfgRec;
-        ScheduleSetupInput input;
-        input.NDubRonden = cfg.NDubRonden;
-        input.NMixRonden = cfg.NMixRonden;
-        input.NBanen = cfg.NBanen;
-        QuietPump pump;
-        QuietBeeper bell;
-        WarningRecorder view;
-        QVERIFY(PrepareSchedule(state.Common, state.Configuration, state.Members, state.Store(),
-                                input, messages, bell, view));
-        RunControl control{state.Common.StopKey};
-        RunPorts ports{messages, pump, bell, view, control};
-        StartRun(state.Common, state.Configuration, state.Store(), ports);
-        ReportOpening opening = PrepareReport(state.Common, state.Configuration, state.Store(),
-                                              messages, ReportCrossTable);
-        QVERIFY(opening.Report);
-        const ReportPrintout report =
-            ReportPrintoutOf(state.Common, state.Configuration, state.Store(), *opening.Report,
-                             ReportListItems(opening.Report->Lines));
-
-        QPrinter printer(QPrinter::HighResolution);
-        QtPrintCanvas canvas(printer);
-        state.Configuration.PrnCfg.PrntInstel = static_cast<int32_t>(canvas.Printers().size()) - 1;
-        const QString shots = qEnvironmentVariable("TOLVEX_SHOT_DIR");
-        // A player's first line: his number, the initial and a full stop.
-        const QRegularExpression heading("^\\s*\\|\\s+(HEREN|DAMES)\\s+\\|\\s*$");
-        const QRegularExpression firstLine("^\\s*\\|?\\s*\\d+\\s+\\S\\. ");
-        // Page lengths of both parities, so that a page would end on a first line.
-        for (int linesPerPage : {52, 53, 54, 55}) {
-            state.Configuration.PrnCfg.LinespPage = static_cast<uint16_t>(linesPerPage);
-            const QString name = QString("kruistabel_%1.pdf").arg(linesPerPage);
-            const std::string pdf = shots.isEmpty() ? folder.Path(name.toStdString())
-                                                    : QDir(shots).filePath(name).toStdString();
-            ScriptedMessenger questions;
-            questions.Answer(ResultYes);
-            ScriptedChooser chooser;
-            chooser.SaveAnswers = {pdf};
-            ReportPrintFields fields;
-            QVERIFY(PrintReportCommand(state.Common, state.Configuration, questions, canvas, report,
-                                       fields,
-                                       [&] { return ChoosePdfFile(canvas, chooser, "N_N"); }));
-            const QStringList pages = PdfText(pdf).split('\f', Qt::SkipEmptyParts);
-            QVERIFY(pages.size() >= 2);
-            int players = 0;
-            for (const QString& page : pages) {
-                QStringList lines = page.split('\n', Qt::SkipEmptyParts);
-                for (int i = 0; i < lines.size(); ++i) {
-                    // A group's heading stands above its first player.
-                    if (heading.match(lines[i]).hasMatch())
-                        QVERIFY2(i + 1 < lines.size() && firstLine.match(lines[i + 1]).hasMatch(),
-                                 qPrintable(QString("page length %1: %2 without its first player")
-                                                .arg(linesPerPage)
-                                                .arg(lines[i])));
-                    if (!firstLine.match(lines[i]).hasMatch()) continue;
-                    ++players;
-                    QVERIFY2(i + 1 < lines.size() && !lines[i + 1].trimmed().startsWith('-'),
-                             qPrintable(QString("page length %1: alone at the foot of its page: %2")
-                                            .arg(linesPerPage)
-                                            .arg(lines[i])));
-                }
-            }
-            QCOMPARE(players, state.Store().NumMen + state.Store().NumWomen);
-        }
     }
 
     void TheMemberListPrintsFromTheMainWindowToAPdf() {

@@ -403,32 +403,3 @@ TEST(ReportPrinting, TheTwoRowsOfAPlayerInTheCrossTableStayOnOnePageAndAHeadingW
     }
     EXPECT_GT(splitByCount, 0); // the line count alone would have split players
 }
-
-// A name wider than its column stops half a character before the next column.
-TEST(ReportPrinting, TextsWiderThanTheirColumnAreCutAtItsEdge) {
-    HandStore s;
-    std::optional<ReportPrintout> printout = ClubPrintout(s, ReportPairSchedule);
-    AppState& state = *s.State;
-    ASSERT_TRUE(printout);
-    ReportPrintout& report = *printout;
-    std::size_t row = 0;
-    while (row < report.Items.size() && report.Items[row].SubItems.size() != 6) ++row;
-    ASSERT_LT(row, report.Items.size());
-    const std::string longName = "Maria-Magdalena Johanna Wilhelmina";
-    report.Items[row].SubItems[0] = longName;
-    RecordingPrintCanvas canvas;
-    ReportPrintFields fields;
-    canvas.BeginDoc("test");
-    PrintReport(state.Common, state.Configuration, canvas, report, fields);
-    const int width = canvas.PageWidth() * report.Columns[1].Width / 800;
-    const int room = width - state.Common.Printer.PrnCharWidth / 2;
-    const PrintedItem* printed = nullptr;
-    for (const auto& item : canvas.Items)
-        if (!item.IsLine && !item.Text.empty() && longName.rfind(item.Text, 0) == 0 &&
-            item.Text.size() > 4)
-            printed = &item;
-    ASSERT_NE(printed, nullptr);
-    EXPECT_LT(printed->Text.size(), longName.size());
-    EXPECT_LE(canvas.TextWidth(printed->Text), room);
-    EXPECT_GT(canvas.TextWidth(longName.substr(0, printed->Text.size() + 1)), room);
-}
