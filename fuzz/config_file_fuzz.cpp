@@ -4,11 +4,25 @@
 
 #include "core/config/config_dialog_fields.h"
 #include "core/config/config_file.h"
+#include "core/config/config_ranges.h"
 #include "fuzz_support.h"
 
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+
+namespace {
+
+bool CountsInRange(const TCfgRec& cfg) {
+    for (int field : {FieldNDubRonden, FieldNMixRonden, FieldNBanen, FieldNMatches}) {
+        const ConfigRange range = ConfigFieldRange(cfg, field);
+        const long value = ConfigNumber(cfg, field);
+        if (value < range.Lowest || value > range.Highest) return false;
+    }
+    return true;
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     std::string_view bytes(reinterpret_cast<const char*>(data), size);
@@ -24,12 +38,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     Require(state.Configuration.PrnCfg.PrntInstel == -1); // no printers here
     bool usable = false;
     for (std::size_t i = 37; i < 41 && i < size; ++i) usable = usable || data[i] != 0;
-    Require(usable ? messenger.Shown.size() == 0 : messenger.Shown.size() == 1);
+    // A usable file is taken as it is, or with its counts brought into range and one message.
+    Require(messenger.Shown.size() <= 1);
+    Require(CountsInRange(state.Configuration.Config.CfgRec));
 
     std::string image;
     SavetoStream(state.Configuration.Config, image);
     Require(image.size() == ConfigFileSize);
-    if (usable) Require(std::memcmp(image.data(), data, std::min(size, ConfigFileSize)) == 0);
+    if (usable && messenger.Shown.empty())
+        Require(std::memcmp(image.data(), data, std::min(size, ConfigFileSize)) == 0);
 
     // The first bytes as typed into each field of the dialog, with the range checks.
     QuietBeeper bell;

@@ -17,7 +17,25 @@
 #include <QPrinter>
 #include <QStandardPaths>
 
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// What "tolvex --help" prints; the manual page is made from it.
+constexpr const char* Usage =
+    "gebruik: tolvex [BESTAND.tvs]\n"
+    "Tennis Tolvex: het ledenbestand en de dubbelschema's van de wedstrijdleider van een\n"
+    "tennisclub. Met BESTAND.tvs opent het programma dat ledenbestand, met de configuratie\n"
+    "BESTAND.cfg ernaast; zonder bestand begint het met een leeg hoofdvenster.\n"
+    "  --help    toont deze tekst en stopt\n";
+
+} // namespace
+
 int main(int argc, char** argv) {
+    // Answered before any window exists, so it also works without a screen.
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0))
+        return std::fputs(Usage, stdout) < 0;
     TolvexApplication app(argc, argv);
     QGuiApplication::setDesktopFileName("nl.tolvex.Tolvex");
     app.LoadDutchTranslations();
@@ -42,7 +60,7 @@ int main(int argc, char** argv) {
     // The member file's dialogs: a case-insensitive ".tvs" filter, no second overwrite question.
     MemberFileChooser memberFiles(chooser, nullptr);
     // The PDF file of the "PDF-bestand" printer and the print preview.
-    PrintDialogs printDialogs(canvas, chooser);
+    PrintDialogs printDialogs(canvas, chooser, state.Members.MemberFileName);
     app.Reporter = &messenger;
 
     WindowPorts ports{messenger, pump, beeper, clock, chooser, canvas, help};

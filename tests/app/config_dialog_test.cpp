@@ -64,7 +64,7 @@ private slots:
         s.Type(2, "3");
         QCOMPARE(s.Messages.Texts(), std::vector<std::string>{"Aantal Leden = 0 : "});
         QVERIFY(s.Dialog.Edit(2)->hasFocus());
-        QCOMPARE(int(s.State.Configuration.Config.CfgRec.NLeden), 3);
+        QCOMPARE(int(s.State.Configuration.Config.CfgRec.NLeden), 24); // refused, not stored
         QCOMPARE(s.Bell.Beeps, 1);
         s.Messages.Clear();
         s.Type(2, "36");
@@ -99,8 +99,16 @@ private slots:
         QCOMPARE(s.Dialog.Edit(8)->text(), QString("1"));
         s.Dialog.Edit(8)->setText("99");
         QTest::mouseClick(s.Dialog.OKBtn1, Qt::LeftButton);
-        // OK makes no range checks: 99 is stored.
-        QCOMPARE(int(s.State.Configuration.Config.CfgRec.NMatches), 99);
+        // OK refuses 99 as Enter does, stays open on the field and writes nothing.
+        QCOMPARE(s.Messages.Texts(),
+                 std::vector<std::string>{"Aantal te groot 99 bestaat niet\n\r"});
+        QVERIFY(s.Dialog.isVisible());
+        QVERIFY(s.Dialog.Edit(8)->hasFocus());
+        QCOMPARE(int(s.State.Configuration.Config.CfgRec.NMatches), 1);
+        s.Messages.Clear();
+        s.Dialog.Edit(8)->setText("40");
+        QTest::mouseClick(s.Dialog.OKBtn1, Qt::LeftButton);
+        QCOMPARE(int(s.State.Configuration.Config.CfgRec.NMatches), 40);
         QCOMPARE(int(s.State.Configuration.Config.CfgRec.Telling), 1);
         QCOMPARE(s.Messages.Texts(),
                  std::vector<std::string>{
@@ -133,11 +141,36 @@ private slots:
         s.State.Members.MemberListLoaded = true;
         QVERIFY(s.Dialog.PrepareShow(false));
         s.Dialog.show();
-        s.Dialog.Edit(5)->setText("0");
+        s.Dialog.Edit(5)->setText("12");
         QTest::mouseClick(s.Dialog.OKBtn1, Qt::LeftButton);
         std::string bytes = ReadBytes(folder.Path("club.cfg"));
         QCOMPARE(bytes.size(), std::size_t{268});
-        QCOMPARE(bytes.substr(49, 2), std::string("\0\0", 2)); // NBanen 0, unchecked on OK
+        QCOMPARE(bytes.substr(49, 2), std::string("\x0C\0", 2)); // NBanen 12
+    }
+
+    // "Aantal banen" -3, Enter: refused and never stored, not by Cancel and not by OK.
+    void ARefusedCountIsNeitherKeptNorWritten() {
+        ScratchFolder folder;
+        Setup s;
+        DefaultConfig(s.State.Common, s.State.Configuration);
+        s.State.Members.MemberFileName = folder.Path("club.tvs");
+        s.State.Members.MemberListLoaded = true;
+        QVERIFY(s.Dialog.PrepareShow(false));
+        s.Dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s.Dialog));
+        s.Type(5, "-3");
+        QCOMPARE(s.Messages.Texts(),
+                 std::vector<std::string>{"Aantal banen  is geen geldig getal\n\r corrigeer "
+                                          "(zonodig) Configuratie"});
+        QCOMPARE(int(s.State.Configuration.Config.CfgRec.NBanen), 9);
+        s.Messages.Clear();
+        QTest::mouseClick(s.Dialog.OKBtn1, Qt::LeftButton);
+        QCOMPARE(s.Messages.Texts().size(), std::size_t{1}); // the same refusal
+        QVERIFY(s.Dialog.isVisible());
+        QVERIFY(s.Dialog.Edit(5)->hasFocus());
+        QVERIFY(!Exists(folder.Path("club.cfg")));
+        QTest::mouseClick(s.Dialog.CancelBtn1, Qt::LeftButton);
+        QCOMPARE(int(s.State.Configuration.Config.CfgRec.NBanen), 9);
     }
 
     void OkThatCannotWriteTheFileKeepsTheDialogOpenAndConfigOk() {

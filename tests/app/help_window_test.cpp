@@ -25,6 +25,7 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 #include <set>
 
@@ -34,8 +35,27 @@ constexpr int AllHelpContexts[] = {
     234, 235, 237, 240, 241, 242, 243, 244, 245, 246, 250, 251, 252, 253, 254, 255, 256, 260,
     270, 271, 272, 273, 274, 280, 290, 301, 302, 303, 304, 305, 306, 307, 308, 309, 312, 341};
 
+// Whether the window system holds the window's input back for a modal window: it then received
+// WindowBlocked last (the events come with every change of a modal window).
+bool Blocked(QWidget* window) {
+    QVariant handle =
+        window->windowHandle() ? window->windowHandle()->property("tolvexBlocked") : QVariant();
+    return handle.isValid() ? handle.toBool() : window->property("tolvexBlocked").toBool();
+}
+
+class BlockedRecorder : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::WindowBlocked) watched->setProperty("tolvexBlocked", true);
+        if (event->type() == QEvent::WindowUnblocked) watched->setProperty("tolvexBlocked", false);
+        return false;
+    }
+};
+
 class HelpWindowTest : public QObject {
     Q_OBJECT
+
+    BlockedRecorder Recorder;
 
     // The viewer on the help file compiled by the build.
     struct Setup {
@@ -64,6 +84,8 @@ class HelpWindowTest : public QObject {
     };
 
 private slots:
+    void initTestCase() { qApp->installEventFilter(&Recorder); }
+
     void EveryContextNumberReachesItsOwnTopic() {
         Setup s;
         const QUrl contents = s.Viewer.ContentsPage();
@@ -217,15 +239,22 @@ private slots:
         ScriptedMessenger messages;
         CountingBeeper bell;
         TConfigDial dialog(state, messages, bell);
-        QUrl dialogTopic, okTopic;
-        bool helpModal = false;
+        QUrl dialogTopic, okTopic, afterClick;
+        bool helpModal = true, helpBlocked = true, dialogBlocked = true;
         QTimer::singleShot(0, [&] {
             QWidget* field = dialog.Edit(1);
             field->setFocus();
             QTest::keyClick(field, Qt::Key_F1);
             dialogTopic = s.Window() ? s.Window()->CurrentTopic() : QUrl();
-            helpModal = s.Window() && s.Window()->isModal() && s.Window()->isVisible();
-            if (s.Window()) s.Window()->hide();
+            if (!s.Window()) return;
+            // Both windows take the user's input while the dialog waits for its answer.
+            helpModal = s.Window()->isModal();
+            QCoreApplication::processEvents();
+            helpBlocked = Blocked(s.Window());
+            dialogBlocked = Blocked(&dialog);
+            QTest::mouseClick(s.Window()->HomeButton, Qt::LeftButton);
+            afterClick = s.Window()->CurrentTopic();
+            s.Window()->hide();
             dialog.OKBtn1->setFocus();
             QTest::keyClick(dialog.OKBtn1, Qt::Key_F1);
             okTopic = s.Window() ? s.Window()->CurrentTopic() : QUrl();
@@ -237,7 +266,19 @@ private slots:
         qApp->removeEventFilter(&filter);
         QCOMPARE(dialogTopic, s.Viewer.TopicOfContext(271));
         QCOMPARE(okTopic, s.Viewer.TopicOfContext(301));
-        QVERIFY(helpModal);
+        QVERIFY(!helpModal);
+        QVERIFY(!helpBlocked);
+        QVERIFY(!dialogBlocked);
+        QCOMPARE(afterClick, s.Viewer.ContentsPage());
+    }
+
+    void TheButtonsTopicSaysSluitAsksBeforeSaving() {
+        Setup s;
+        s.Viewer.ShowContents();
+        s.Window()->hide();
+        const QString page = s.PageText(QUrl("qthelp://nl.tolvex.help/tolvex/knoppen.html"));
+        QVERIFY(page.contains("Bestand bewaren ?"));
+        QVERIFY(!page.contains("bewaar en sluit"));
     }
 
     void F1InAMenuAsksForTheItem() {

@@ -47,10 +47,13 @@ struct PdfPrinterPorts {
     QPrinter Printer{QPrinter::HighResolution};
     QtPrintCanvas Canvas{Printer};
     NoHelp Help;
-    PrintDialogs Dialogs{Canvas, Chooser};
+    PrintDialogs Dialogs;
     WindowPorts Ports{Fakes.Messages, Fakes.Pump, Fakes.Bell, Fakes.Time, Chooser, Canvas, Help};
 
-    PdfPrinterPorts() { Ports.Printing = &Dialogs; }
+    explicit PdfPrinterPorts(const std::string& memberFileName)
+        : Dialogs(Canvas, Chooser, memberFileName) {
+        Ports.Printing = &Dialogs;
+    }
 };
 
 // A member as the member dialog adds him, numbered on from 20.
@@ -70,7 +73,8 @@ void AddMember(AppState& state, const char* first, const char* last, const char*
 // The main window on the PDF printer, shown by the test.
 struct MainWindowOnPdf {
     explicit MainWindowOnPdf(AppState& state)
-        : Window(state, Pdf.Ports) {
+        : Pdf(state.Members.MemberFileName)
+        , Window(state, Pdf.Ports) {
         Window.show();
     }
     PdfPrinterPorts Pdf;
@@ -106,8 +110,9 @@ private slots:
         QVERIFY(report);
         ReportPrintFields fields;
         s.Messages.Answer(ResultYes);
-        QVERIFY(PrintReportCommand(state.Common, state.Configuration, s.Messages, canvas, *report,
-                                   fields, [&] { return ChoosePdfFile(canvas, chooser); }));
+        QVERIFY(PrintReportCommand(
+            state.Common, state.Configuration, s.Messages, canvas, *report, fields,
+            [&] { return ChoosePdfFile(canvas, chooser, state.Members.MemberFileName); }));
         QCOMPARE(s.Messages.Texts(),
                  std::vector<std::string>{"Afdrukken op printer: \rPDF-bestand"});
         QCOMPARE(chooser.Requests.back().Filter, std::string("PDF-bestanden (*.pdf)"));
@@ -164,6 +169,12 @@ private slots:
         QVERIFY2(text.contains("club.tvs"), qPrintable(text));
         QVERIFY(text.contains(QRegularExpression("Nr\\.\\s+\\|\\s*Voornaam\\s+\\|\\s*Achternaam")));
         QVERIFY(text.contains(QRegularExpression("Piet\\s+\\|\\s*Jong")));
+        // The PDF file is asked in the member file's folder, the first time and every time.
+        QCOMPARE(chooser.Requests.back().InitialName, folder.Path("*.pdf"));
+        fakes.Messages.Answer(ResultYes);
+        chooser.SaveAnswers = {folder.Path("tweede.pdf")};
+        window.findChild<QAction*>("Print1")->trigger();
+        QCOMPARE(chooser.Requests.back().InitialName, folder.Path("*.pdf"));
         QCOMPARE(int(state.Configuration.PrnCfg.LeftMarge), 3 * state.Common.Printer.PrnCharWidth);
 
         // The preview lays out the same pages; it is closed as soon as it shows.
@@ -247,7 +258,7 @@ private slots:
         AppState& state = *s.State;
         DefaultConfig(state.Common, state.Configuration);
         state.Configuration.PrnCfg.LineHeight = 50; // the printer's own line height differs
-        PdfPrinterPorts pdf;
+        PdfPrinterPorts pdf(state.Members.MemberFileName);
         TestPorts& fakes = pdf.Fakes;
         ScriptedChooser& chooser = pdf.Chooser;
         state.Configuration.PrnCfg.PrntInstel =

@@ -1,5 +1,6 @@
 #include "core/config/config_dialog_fields.h"
 #include "core/config/config_file.h"
+#include "core/config/config_ranges.h"
 #include "scripted_ports.h"
 #include "state/app_state.h"
 
@@ -21,12 +22,12 @@ struct FieldFixture : ::testing::Test {
 
 } // namespace
 
-TEST_F(FieldFixture, TooFewMembersIsReportedYetStored) {
+TEST_F(FieldFixture, TooFewMembersIsReportedAndNotStored) {
     Enter(FieldNLeden, "3");
     EXPECT_EQ(Messages.Texts(), std::vector<std::string>{"Aantal Leden = 0 : "});
     EXPECT_EQ(Messages.Last().Kind, KindFout);
     EXPECT_EQ(State.Common.ErrorCode, 2);
-    EXPECT_EQ(+State.Configuration.Config.CfgRec.NLeden, 3);
+    EXPECT_EQ(+State.Configuration.Config.CfgRec.NLeden, 24);
     EXPECT_EQ(Bell.Beeps, 1);
     Messages.Clear();
     Enter(FieldNLeden, "-5");
@@ -83,12 +84,17 @@ TEST_F(FieldFixture, EveryRangeOfTheTableGivesItsCodeAndText) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.Text) + " in field " + std::to_string(c.Field));
         Messages.Clear();
+        const long before = ConfigNumber(State.Configuration.Config.CfgRec, c.Field);
         Enter(c.Field, c.Text);
         EXPECT_EQ(State.Common.ErrorCode, c.Code);
-        if (c.Code == 0)
+        const long stored = ConfigNumber(State.Configuration.Config.CfgRec, c.Field);
+        if (c.Code == 0) {
             EXPECT_TRUE(Messages.Shown.empty());
-        else
+            EXPECT_EQ(stored, std::stol(c.Text));
+        } else {
             EXPECT_EQ(Messages.Texts(), std::vector<std::string>{c.Report});
+            EXPECT_EQ(stored, before); // a refused value never reaches the configuration
+        }
     }
 }
 

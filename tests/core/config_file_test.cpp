@@ -202,3 +202,33 @@ TEST_F(ConfigFixture, MaximisedPreferenceReachesTheMainWindow) {
     EXPECT_TRUE(State.Configuration.PrintTitelOn);
     EXPECT_FALSE(State.Configuration.PersDataOn);
 }
+
+// A file written with counts the dialog refuses loads with them brought into range, and says so.
+TEST_F(ConfigFixture, CountsOutOfRangeAreBroughtIntoRangeWithOneMessage) {
+    struct Case {
+        int Offset, Size, Stored; // the count's place in the file, as written
+        const char* Changed;
+    };
+    const Case cases[] = {
+        {49, 2, -3, "Aantal banen: -3 wordt 1"},
+        {49, 2, 33, "Aantal banen: 33 wordt 32"},
+        {45, 4, 23, "Aantal ronden Mix: 23 wordt 19"}, // beside 5 doubles rounds
+        {51, 2, -2, "Aantal Matches: -2 wordt 0"},
+        {41, 4, 30, "Aantal ronden Tolvex: 30 wordt 24\rAantal ronden Mix: 3 wordt 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Changed);
+        Messages.Clear();
+        RecordBytes file(0);
+        file.Bytes = ConfigBytes(37);
+        if (c.Size == 2) file.U16(c.Offset, static_cast<uint16_t>(c.Stored));
+        if (c.Size == 4) file.I32(c.Offset, c.Stored);
+        WriteBytes(Cfg, file.Bytes);
+        LoadConfig(State.Common, State.Configuration, Messages, Host, Member);
+        EXPECT_EQ(Messages.Texts(), std::vector<std::string>{"Waarden buiten bereik in " + Cfg +
+                                                             " aangepast:\r" + c.Changed});
+        EXPECT_EQ(Messages.Last().Kind, KindWaarschuwing);
+    }
+    EXPECT_EQ(+State.Configuration.Config.CfgRec.NDubRonden, 24);
+    EXPECT_EQ(+State.Configuration.Config.CfgRec.NMixRonden, 0);
+}

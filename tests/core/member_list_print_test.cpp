@@ -73,7 +73,7 @@ TEST(MemberListPrint, HeadingRowsBarsAndRulesSitAtTheirPrinterPixels) {
     EXPECT_EQ(items[2].Text, "|");
     EXPECT_EQ(items[2].X, 153 - 51);
     EXPECT_EQ(items[2].Y, 400);
-    EXPECT_EQ(items[3].Text, " Nr.");
+    EXPECT_EQ(items[3].Text, " Nr"); // cut: four characters of 50 do not fit in 240 - 51
     EXPECT_EQ(items[3].X, 153);
     EXPECT_EQ(p.Text("Voornaam")->X, 153 + 240);
     EXPECT_EQ(p.Text("Opmerking")->X, 153 + 240 + 480 + 960 + 240 + 240);
@@ -126,7 +126,8 @@ TEST(MemberListPrint, PagesHoldTheCountedLinesAndLandscapeFewer) {
 
 TEST(MemberListPrint, TheAddressViewPrintsSevenColumns) {
     MemberPrint p(1);
-    p.Grid.ColumnWidths = {20, 40, 60, 80, 100, 40, 60, 60};
+    // Wide enough for every text (characters of 50 printer pixels, x 6 from the screen).
+    p.Grid.ColumnWidths = {20, 50, 80, 100, 60, 80, 100, 110};
     p.Grid.Cells[0] = {"Ix",    "ClubNr",   "Voornaam",   "Achternaam",
                        "Adres", "Postcode", "Woonplaats", "Telefoon"};
     p.Grid.Cells[1] = {"1", "101", "Jan", "Jansen", "Laan 1", "1234 AB", "Dorp", "012-3456789"};
@@ -211,4 +212,28 @@ TEST(MemberListPrint, TheCommandRefusesWithoutPrinterAsksAndReportsAFailedJob) {
     EXPECT_EQ(failing.Messages.Last().Text, " Afdrukken niet gelukt");
     EXPECT_EQ(failing.Messages.Last().Kind, KindFout);
     EXPECT_FALSE(canvas.InJob);
+}
+
+// A text wider than its column is cut before the bar of the next column, never printed over it.
+TEST(MemberListPrint, TextsWiderThanTheirColumnAreCutAtItsEdge) {
+    MemberPrint p(1);
+    p.Grid.Cells[1] = {"1",
+                       "12345",
+                       "Maria-Magdalena Johanna",
+                       "van den Hoogenband-Smit",
+                       "hhh",
+                       "X1",
+                       "Speelt alleen op dinsdag en donderdag"};
+    p.Print();
+    int x = 153; // the margin; characters are 50 wide, the next bar stands 51 before a column
+    for (std::size_t i = 1; i < p.Grid.ColumnWidths.size(); ++i) {
+        const int width = p.Grid.ColumnWidths[i] * 6;
+        for (const auto& item : p.Canvas.Items) {
+            if (!item.IsLine && item.Y == 550 && item.X == x) {
+                EXPECT_LE(p.Canvas.TextWidth(item.Text), width - 51) << item.Text;
+            }
+        }
+        x += width;
+    }
+    EXPECT_NE(p.Text("Maria-Ma"), nullptr); // 8 characters of 50 in 480 - 51
 }

@@ -255,25 +255,61 @@ std::vector<int> ModelPages(const ReportPrintout& report, int linesPerPage, int 
         lines = laterPageLines;
         rows = 0;
     };
+    auto kept = [&](std::size_t i) {
+        return keepCourts && i + 1 < report.Items.size() && RowKeptWithNext(report, i);
+    };
     for (std::size_t i = 0; i < report.Items.size(); ++i) {
-        const bool first = keepCourts && FirstRowOfCourt(report, i);
-        if (first && rows > 0 && full(lines + 1)) next();
+        if (kept(i) && (i == 0 || !kept(i - 1)) && rows > 0) {
+            int run = 1;
+            while (kept(i + run - 1)) ++run;
+            if (full(lines + run - 1)) next();
+        }
         pages.push_back(page);
         ++lines;
         ++rows;
-        if (i + 1 < report.Items.size() && !first && full(lines)) next();
+        if (i + 1 < report.Items.size() && !kept(i) && full(lines)) next();
     }
     return pages;
+}
+
+// Checks that every named row (its text "R" + its index) landed on the page of the model and
+// that the rows kept together share a page. Returns how many of those the line count alone would
+// have split.
+int CheckRowsKeptTogether(const ReportPrintout& report, const std::vector<std::size_t>& rows,
+                          const RecordingPrintCanvas& canvas, int linesPerPage, int orientFactor,
+                          int laterLines) {
+    auto pageOf = [&](std::size_t i) {
+        for (const auto& item : canvas.Items)
+            if (item.Text == "R" + std::to_string(i)) return item.Page;
+        return 0;
+    };
+    const std::vector<int> model = ModelPages(report, linesPerPage, orientFactor, 6, laterLines);
+    const std::vector<int> byCount =
+        ModelPages(report, linesPerPage, orientFactor, 6, laterLines, false);
+    int split = 0;
+    for (std::size_t i : rows) {
+        EXPECT_EQ(pageOf(i), model[i]) << "row " << i;
+        if (RowKeptWithNext(report, i)) {
+            EXPECT_EQ(pageOf(i), pageOf(i + 1)) << "rows " << i << " and " << i + 1;
+            split += byCount[i] != byCount[i + 1];
+        }
+    }
+    return split;
+}
+
+// The club schedule with the default configuration, and the printout of one of its reports.
+std::optional<ReportPrintout> ClubPrintout(HandStore& s, uint16_t opt) {
+    FillClubSchedule(s);
+    DefaultConfig(s.State->Common, s.State->Configuration);
+    return s.Printout(opt);
 }
 
 } // namespace
 
 TEST(ReportPrinting, TheTwoRowsOfACourtStayOnOnePage) {
     HandStore s;
-    FillClubSchedule(s);
+    std::optional<ReportPrintout> printout = ClubPrintout(s, ReportPairSchedule);
     AppState& state = *s.State;
-    DefaultConfig(state.Common, state.Configuration);
-    std::optional<ReportPrintout> printout = s.Printout(ReportPairSchedule);
     ASSERT_TRUE(printout);
     ReportPrintout& report = *printout;
     ASSERT_TRUE(report.CourtsOnTwoRows);
@@ -306,24 +342,8 @@ TEST(ReportPrinting, TheTwoRowsOfACourtStayOnOnePage) {
                     SelectPrinterForJob(state.Common, state.Configuration, s.Messages, canvas);
                 canvas.BeginDoc("test");
                 PrintReport(state.Common, state.Configuration, canvas, report, fields);
-                auto pageOf = [&](std::size_t i) {
-                    const std::string name = "R" + std::to_string(i);
-                    for (const auto& item : canvas.Items)
-                        if (item.Text == name) return item.Page;
-                    return 0;
-                };
-                const int laterLines = titled ? 6 : 0;
-                const std::vector<int> model =
-                    ModelPages(report, linesPerPage, fields.OrientFactor, 6, laterLines);
-                const std::vector<int> byCount =
-                    ModelPages(report, linesPerPage, fields.OrientFactor, 6, laterLines, false);
-                for (std::size_t i : courtRows) {
-                    EXPECT_EQ(pageOf(i), model[i]) << "row " << i;
-                    if (FirstRowOfCourt(report, i)) {
-                        EXPECT_EQ(pageOf(i), pageOf(i + 1)) << "court of row " << i;
-                        splitByCount += byCount[i] != byCount[i + 1];
-                    }
-                }
+                splitByCount += CheckRowsKeptTogether(report, courtRows, canvas, linesPerPage,
+                                                      fields.OrientFactor, titled ? 6 : 0);
             }
         }
     }
@@ -348,4 +368,38 @@ TEST(ReportPrinting, TheTwoRowsOfACourtStayOnOnePage) {
         for (std::size_t j = i; j < canvas.Items.size() && canvas.Items[j].Y == item.Y; ++j)
             EXPECT_EQ(canvas.Items[j].Page, item.Page);
     }
+}
+
+TEST(ReportPrinting, TheTwoRowsOfAPlayerInTheCrossTableStayOnOnePageAndAHeadingWithItsFirst) {
+    HandStore s;
+    std::optional<ReportPrintout> printout = ClubPrintout(s, ReportCrossTable);
+    AppState& state = *s.State;
+    ASSERT_TRUE(printout);
+    ReportPrintout& report = *printout;
+    // The empty field under "ronde: " of each row and the group name of each heading get a name,
+    // so that their page can be found.
+    std::vector<std::size_t> playerRows;
+    for (std::size_t i = 0; i < report.Items.size(); ++i) {
+        std::vector<std::string>& fields = report.Items[i].SubItems;
+        if (fields.size() == 1) fields[0] = "R" + std::to_string(i); // a group heading
+        if (fields.size() >= 3) fields[1] = "R" + std::to_string(i);
+        if (fields.size() == 1 || fields.size() >= 3) playerRows.push_back(i);
+    }
+    int players = 0;
+    for (std::size_t i = 0; i < report.Items.size(); ++i) players += FirstRowOfPlayer(report, i);
+    EXPECT_EQ(2u * players + 2, playerRows.size()); // and the two headings
+    EXPECT_TRUE(RowKeptWithNext(report, 0));        // the men's heading with the first man
+    EXPECT_GE(players, 8);
+
+    int splitByCount = 0;
+    for (int linesPerPage = 3; linesPerPage <= 30; ++linesPerPage) {
+        SCOPED_TRACE(linesPerPage);
+        state.Configuration.PrnCfg.LinespPage = static_cast<uint16_t>(linesPerPage);
+        RecordingPrintCanvas canvas;
+        ReportPrintFields fields;
+        canvas.BeginDoc("test");
+        PrintReport(state.Common, state.Configuration, canvas, report, fields);
+        splitByCount += CheckRowsKeptTogether(report, playerRows, canvas, linesPerPage, 100, 0);
+    }
+    EXPECT_GT(splitByCount, 0); // the line count alone would have split players
 }

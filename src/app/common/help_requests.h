@@ -22,5 +22,7 @@ public:
 };
 
 // The help collection the program opens; the compiled topics beside it are "Tolvex12X.qch".
-// Without a folder it is looked for in the program's folder.
+// Without a folder it is looked for in the program's folder (the build folder), then in the
+// folder of the installed data, SharedDataFolder seen from the program's folder.
 inline constexpr const char* HelpFileName = "Tolvex12X.qhc";
+inline constexpr const char* SharedDataFolder = "../share/tolvex";

@@ -5,7 +5,7 @@
 
 bool PrintDialogs::ChoosePrintFile() {
     if (!Canvas.PrintsToFile()) return true;
-    return ChoosePdfFile(Canvas, Files);
+    return ChoosePdfFile(Canvas, Files, MemberFileName);
 }
 
 bool PrintDialogs::Preview(Messenger& messenger, QWidget* parent, std::string_view title,

@@ -6,6 +6,7 @@
 #include "core/common/ports.h"
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 class QtPrintCanvas;
@@ -13,12 +14,14 @@ class QWidget;
 
 class PrintDialogs {
 public:
-    PrintDialogs(QtPrintCanvas& canvas, Chooser& files)
+    // memberFileName: the program's member file name, read at each print job.
+    PrintDialogs(QtPrintCanvas& canvas, Chooser& files, const std::string& memberFileName)
         : Canvas(canvas)
-        , Files(files) {}
+        , Files(files)
+        , MemberFileName(memberFileName) {}
 
-    // The PDF file to print to when the chosen printer is "PDF-bestand" (the last one is offered
-    // again); true at once for any other printer, false when cancelled.
+    // The PDF file to print to when the chosen printer is "PDF-bestand", asked in the member
+    // file's folder; true at once for any other printer, false when cancelled.
     bool ChoosePrintFile();
 
     // The preview of a layout on the printer, as it would print now (see ShowPrintPreview):
@@ -29,4 +32,5 @@ public:
 private:
     QtPrintCanvas& Canvas;
     Chooser& Files;
+    const std::string& MemberFileName;
 };

@@ -2,6 +2,7 @@
 
 #include "app/common/qt_print_canvas.h"
 #include "app/common/qt_text.h"
+#include "core/common/file_names.h"
 #include "core/config/print_job.h"
 
 #include <QAction>
@@ -44,11 +45,10 @@ void RoutePreviewButtons(QPrintPreviewDialog& dialog, const std::function<void()
 
 } // namespace
 
-bool ChoosePdfFile(QtPrintCanvas& canvas, Chooser& chooser) {
+bool ChoosePdfFile(QtPrintCanvas& canvas, Chooser& chooser, const std::string& memberFileName) {
     FileDialogRequest request;
     request.Title = "Afdrukken naar PDF-bestand";
-    request.InitialName =
-        canvas.OutputFile().isEmpty() ? std::string("*.pdf") : PathFromQt(canvas.OutputFile());
+    request.InitialName = PatternInFolderOf(memberFileName, "*.pdf");
     request.Filter = "PDF-bestanden (*.pdf)";
     request.DefaultExtension = "pdf";
     std::optional<std::string> chosen = chooser.SaveFile(request);

@@ -12,8 +12,9 @@
 class QtPrintCanvas;
 class QWidget;
 
-// Asks for the PDF file to print to (the last one is offered again); false when cancelled.
-bool ChoosePdfFile(QtPrintCanvas& canvas, Chooser& chooser);
+// Asks for the PDF file to print to, in the folder of the member file as the report export does;
+// false when cancelled.
+bool ChoosePdfFile(QtPrintCanvas& canvas, Chooser& chooser, const std::string& memberFileName);
 
 // The print preview of a layout on the program's printer, as it would print now. The layout is
 // run once per preview page set-up; a failure shows " Afdrukken niet gelukt". The preview has no

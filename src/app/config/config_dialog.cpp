@@ -6,6 +6,7 @@
 #include "core/common/windows1252.h"
 #include "core/config/config_dialog_fields.h"
 #include "core/config/config_file.h"
+#include "core/config/config_ranges.h"
 #include "core/members/member_file.h"
 
 #include <QCheckBox>
@@ -246,7 +247,18 @@ void TConfigDial::GamesBoxClick() {
 }
 
 void TConfigDial::OKBtn1Click() {
-    for (int field = FieldClubNaam; field <= FieldBaancode; ++field) CheckConfigField(field, false);
+    // The numbers are checked as Enter checks them: a refused one keeps the dialog open on that
+    // field, and nothing is written.
+    for (int field = FieldClubNaam; field <= FieldBaancode; ++field) {
+        State.Common.ErrorCode = 0;
+        const bool number = IsConfigNumberField(field);
+        CheckConfigField(field, number);
+        if (number && State.Common.ErrorCode != 0) {
+            Edit(field)->setFocus();
+            Edit(field)->selectAll();
+            return;
+        }
+    }
     if (MatchChangedFlag)
         Msg.Show("Voor het activeren van Matches\rHet programma opnieuw starten", KindInformatie,
                  ButtonsOK);

@@ -16,7 +16,7 @@ constexpr const char* TopicRoot = "qthelp://nl.tolvex.help/tolvex/";
 QString NoticePage(const QString& helpFile) {
     return QStringLiteral("<h2>Help niet beschikbaar</h2><p>Het Help bestand <b>%1</b> is niet "
                           "gevonden of kan niet worden gelezen.</p><p>Installeer het programma "
-                          "opnieuw, dan staat het Help bestand naast het programma.</p>")
+                          "opnieuw, dan staat het Help bestand weer op zijn plaats.</p>")
         .arg(helpFile.toHtmlEscaped());
 }
 
@@ -35,12 +35,19 @@ TQelHtmlHelpViewer::~TQelHtmlHelpViewer() {
 void TQelHtmlHelpViewer::SetHelpFile(const QString& helpFile) {
     QString name = helpFile;
     if (QFileInfo(name).fileName() == name && QCoreApplication::instance())
-        name = QDir(QCoreApplication::applicationDirPath()).filePath(name);
+        name = LocateHelpFile(QCoreApplication::applicationDirPath(), name);
     if (name == FHelpFile) return;
     FWindow.reset();
     FEngine.reset();
     FEngineUsable = false;
     FHelpFile = name;
+}
+
+QString TQelHtmlHelpViewer::LocateHelpFile(const QString& programDir, const QString& name) {
+    const QDir program(programDir);
+    const QString beside = program.filePath(name);
+    if (QFileInfo::exists(beside)) return beside;
+    return QDir::cleanPath(program.filePath(QString::fromLatin1(SharedDataFolder) + "/" + name));
 }
 
 bool TQelHtmlHelpViewer::ServesHelpFile(const QString& helpFile) {

@@ -26,6 +26,11 @@ public:
     void SetHelpFile(const QString& helpFile);
     QString HelpFile() const { return FHelpFile; }
 
+    // Where a help file without a folder lies for a program in programDir: beside the program
+    // when it is there, otherwise in the installed data folder (also when it is missing there,
+    // so that the notice names the place it belongs).
+    static QString LocateHelpFile(const QString& programDir, const QString& name);
+
     // The help file is one this viewer serves: its name ends in ".qhc", in any case.
     static bool ServesHelpFile(const QString& helpFile);
 

@@ -11,8 +11,19 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTextDocument>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace {
+
+// The help is placed beside a window only where it gets at least this width.
+constexpr int NarrowestBeside = 480;
+
+} // namespace
 
 HelpTopicBrowser::HelpTopicBrowser(QHelpEngine* engine, QWidget* parent)
     : QTextBrowser(parent)
@@ -130,19 +141,53 @@ void HelpWindow::SelectInContents(const QUrl& topic) {
     if (index.isValid()) contents->setCurrentIndex(index);
 }
 
-void HelpWindow::Present() {
+bool HelpWindow::event(QEvent* event) {
+    // A dialog opened while the help is shown blocks it: the help goes over to that dialog.
+    if (event->type() == QEvent::WindowBlocked)
+        QTimer::singleShot(0, this, &HelpWindow::FollowModalDialog);
+    return QWidget::event(event);
+}
+
+bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Dialog && event->type() == QEvent::Hide)
+        QTimer::singleShot(0, this, &HelpWindow::FollowModalDialog);
+    return QWidget::eventFilter(watched, event);
+}
+
+void HelpWindow::FollowModalDialog() {
     QWidget* modal = QApplication::activeModalWidget();
-    Qt::WindowModality wanted = modal && modal != this ? Qt::ApplicationModal : Qt::NonModal;
-    if (windowModality() != wanted) {
-        // The modality of a window can only change while it is hidden.
-        hide();
-        setWindowModality(wanted);
-    }
+    if (modal == this || (modal && !modal->isVisible())) modal = nullptr;
+    if (Dialog) Dialog->removeEventFilter(this);
+    Dialog = modal;
+    if (Dialog) Dialog->installEventFilter(this);
+    if (!windowHandle()) create();
+    QWindow* owner = Dialog ? Dialog->windowHandle() : nullptr;
+    if (windowHandle()->transientParent() != owner) windowHandle()->setTransientParent(owner);
+}
+
+void HelpWindow::Present() {
+    FollowModalDialog();
     if (!Placed) {
-        // The first showing puts the help in the middle of the screen; later ones where the user
-        // left it.
-        if (QScreen* screen = QGuiApplication::primaryScreen())
-            move(screen->availableGeometry().center() - rect().center());
+        // The first showing puts the help beside the window it explains when the screen has room
+        // there, otherwise at the right of the screen; later ones where the user left it.
+        if (QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QRect free = screen->availableGeometry();
+            QWidget* explained = Dialog ? Dialog.data() : QApplication::activeWindow();
+            QPoint place(free.right() - width(), free.center().y() - height() / 2);
+            if (explained && explained != this) {
+                // The wider side of the window, the help narrowed to it when it is wide enough to
+                // read.
+                const QRect beside = explained->frameGeometry();
+                const int rightRoom = free.right() - beside.right();
+                const int leftRoom = beside.left() - free.left();
+                if (std::max(rightRoom, leftRoom) >= NarrowestBeside) {
+                    resize(std::min(width(), std::max(rightRoom, leftRoom)), height());
+                    place = rightRoom >= leftRoom ? QPoint(beside.right() + 1, beside.top())
+                                                  : QPoint(beside.left() - width(), beside.top());
+                }
+            }
+            move(QPoint(std::max(place.x(), free.left()), std::max(place.y(), free.top())));
+        }
         Placed = true;
     }
     show();

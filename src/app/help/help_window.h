@@ -3,6 +3,7 @@
 // with back, forward and contents buttons. It reads everything through the help engine; it never
 // shows an error box, a help file that cannot be read shows a text saying so instead.
 
+#include <QPointer>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QWidget>
@@ -42,13 +43,21 @@ public:
     QToolButton* ForwardButton = nullptr;
     QToolButton* HomeButton = nullptr;
 
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
-    // Brings the window to the front. While a modal dialog is open the help window is modal
-    // itself, otherwise the dialog would block it; it is an ordinary window the rest of the time.
+    // Brings the window to the front, beside the window it explains.
     void Present();
+    // The help stays usable beside a modal dialog, and the dialog beside it: the help window
+    // belongs to the dialog that waits for an answer (a window of a modal dialog is not blocked
+    // by it), and to none once no dialog waits.
+    void FollowModalDialog();
     void SelectInContents(const QUrl& topic);
 
     QHelpEngine* Engine;
     QUrl ContentsPage;
     bool Placed = false;
+    QPointer<QWidget> Dialog;
 };

@@ -34,3 +34,10 @@ std::string_view BackupExtension(int number) {
         return ".~tv";
     }
 }
+
+std::string PatternInFolderOf(std::string_view memberFileName, std::string_view pattern) {
+    // A list without a file has no folder of its own.
+    const std::size_t slash = memberFileName.find_last_of('/');
+    if (memberFileName == "N_N" || slash == std::string_view::npos) return std::string(pattern);
+    return std::string(memberFileName.substr(0, slash + 1)) + std::string(pattern);
+}

@@ -2,6 +2,7 @@
 
 #include "core/common/error_report.h"
 #include "core/config/config_file.h"
+#include "core/config/config_ranges.h"
 
 #include <cstdint>
 #include <limits>
@@ -31,30 +32,21 @@ void ReportNotANumber(CommonState& common, Messenger& messenger, std::string_vie
 
 // Returns the ErrorCode the range table gives, 0 when the value passes.
 int RangeCheck(const ConfigState& config, int field, int value) {
-    switch (field) {
-    case FieldNLeden:
-        if (value < 4) return 2;
-        if (value > 400) return 12;
-        return 0;
-    case FieldNDubRonden:
-        if (value < 0) return 3;
-        if (value > 24) return 13;
-        return 0;
-    case FieldNMixRonden:
-        if (value < 0) return 4;
-        if (value > 24 - config.Config.CfgRec.NDubRonden) return 14;
-        return 0;
-    case FieldNBanen:
-        if (value <= 0) return 5;
-        if (value > 32) return 15;
-        return 0;
-    case FieldNMatches:
-        if (value < 0) return 8;
-        if (value > 40) return 16;
-        return 0;
-    default:
-        return 0;
+    struct Codes {
+        int Field, Below, Above;
+    };
+    static constexpr Codes codes[] = {{FieldNLeden, 2, 12},
+                                      {FieldNDubRonden, 3, 13},
+                                      {FieldNMixRonden, 4, 14},
+                                      {FieldNBanen, 5, 15},
+                                      {FieldNMatches, 8, 16}};
+    const ConfigRange range = ConfigFieldRange(config.Config.CfgRec, field);
+    for (const Codes& c : codes) {
+        if (c.Field != field) continue;
+        if (value < range.Lowest) return c.Below;
+        if (value > range.Highest) return c.Above;
     }
+    return 0;
 }
 
 void ReportRange(CommonState& common, Messenger& messenger, int code, std::string_view trimmed) {
@@ -76,29 +68,6 @@ void ReportRange(CommonState& common, Messenger& messenger, int code, std::strin
         break;
     default:
         ReportTooLarge(common, messenger, trimmed);
-        break;
-    }
-}
-
-void StoreNumber(ConfigState& config, int field, int16_t value) {
-    TCfgRec& cfg = config.Config.CfgRec;
-    switch (field) {
-    case FieldNLeden:
-        cfg.NLeden = value;
-        break;
-    case FieldNDubRonden:
-        cfg.NDubRonden = value;
-        break;
-    case FieldNMixRonden:
-        cfg.NMixRonden = value;
-        break;
-    case FieldNBanen:
-        cfg.NBanen = value;
-        break;
-    case FieldNMatches:
-        cfg.NMatches = value;
-        break;
-    default:
         break;
     }
 }
@@ -168,9 +137,11 @@ void CheckConfigTextField(CommonState& common, ConfigState& config, Messenger& m
             common.ErrorCode = code;
             ReportRange(common, messenger, code, Trim(text));
             bell.Beep();
+            // A refused value never reaches the configuration: the field keeps what it had.
+            return;
         }
     }
-    StoreNumber(config, field, value);
+    StoreConfigNumber(config.Config.CfgRec, field, value);
 }
 
 void CheckGamesField(ConfigState& config, bool checked, bool& matchChanged) {

@@ -32,8 +32,8 @@ enum ConfigField : int {
 // check by wrapping around. nullopt when the text is not a whole decimal number.
 std::optional<int16_t> ConvertConfigNumber(std::string_view text);
 
-// Fields 1..8: stores the text of the field; with check the numbers are range-checked and
-// reported (the value is stored all the same). Sets ErrorCode as the reports do.
+// Fields 1..8: stores the text of the field; with check the numbers are range-checked and a
+// refused number is reported and not stored. Sets ErrorCode as the reports do.
 void CheckConfigTextField(CommonState& common, ConfigState& config, Messenger& messenger,
                           Beeper& bell, int field, std::string_view text, bool check);
 

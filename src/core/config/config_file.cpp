@@ -4,6 +4,7 @@
 #include "core/common/file_names.h"
 #include "core/common/file_reader.h"
 #include "core/common/safe_file_writer.h"
+#include "core/config/config_ranges.h"
 
 void SavetoStream(const TConfigObj& config, std::string& out) {
     out.append(reinterpret_cast<const char*>(&config.ClubLengte), sizeof config.ClubLengte);
@@ -90,6 +91,8 @@ void FinishLoad(CommonState& common, ConfigState& config, Messenger& messenger, 
     if (!config.ConfigOK || config.Config.CfgRec.NLeden == 0) {
         ReportError({messenger, common.ErrorCode}, config.ConfigFileName, 4, 0, 0);
         host.OpenConfigDial(true);
+    } else {
+        BringCountsIntoRange(config, messenger);
     }
     GuardPrintDivisors(common, config);
     if (!config.PrinterPresent) config.PrnCfg.PrntInstel = -1;

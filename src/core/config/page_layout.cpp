@@ -21,7 +21,13 @@ void PageLayout::Print(PagedTable& table) {
     const std::size_t count = table.RowCount();
     for (std::size_t i = 0; i < count; ++i) {
         const bool keptWithNext = i + 1 < count && table.KeptWithNext(i);
-        if (keptWithNext && RowsOnPage > 0 && FullAt(PageLines + 1)) NextPage(table);
+        const bool startsRun = keptWithNext && (i == 0 || !table.KeptWithNext(i - 1));
+        if (startsRun && RowsOnPage > 0) {
+            int lastOfRun = 1;
+            while (i + lastOfRun < count && table.KeptWithNext(i + lastOfRun - 1)) ++lastOfRun;
+            // The page is full before the run's last row would be printed.
+            if (FullAt(PageLines + lastOfRun - 1)) NextPage(table);
+        }
         table.Row(*this, i);
         Count(1);
         ++RowsOnPage;

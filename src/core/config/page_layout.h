@@ -42,8 +42,9 @@ public:
     virtual void PageHeading(PageLayout& page, bool firstPage) = 0;
     // Row i; it counts one line towards the page.
     virtual void Row(PageLayout& page, std::size_t i) = 0;
-    // Whether rows i and i + 1 belong on one page: when the second would open the next page,
-    // that page takes the first too (unless the page holds no row yet).
+    // Whether rows i and i + 1 belong on one page: when a run of rows kept together would not
+    // end on the page it starts on, the next page takes the whole run (unless the page holds no
+    // row yet).
     virtual bool KeptWithNext(std::size_t i) const {
         (void)i;
         return false;

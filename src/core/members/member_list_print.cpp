@@ -1,5 +1,6 @@
 #include "core/members/member_list_print.h"
 
+#include "core/common/column_text.h"
 #include "core/common/file_names.h"
 #include "core/config/page_layout.h"
 #include "core/config/print_job.h"
@@ -61,7 +62,11 @@ private:
         X = Prn.LeftMarge;
         for (int i = 1; i <= K; ++i) {
             page.Canvas().TextOut(X - CharWidth, page.Y(), "|");
-            page.Canvas().TextOut(X, page.Y(), r == 0 && i == 1 ? std::string(" Nr.") : Cell(i, r));
+            // The text stops before the bar of the next column.
+            const std::string text = r == 0 && i == 1 ? std::string(" Nr.") : Cell(i, r);
+            page.Canvas().TextOut(
+                X, page.Y(),
+                ColumnText(page.Canvas(), text, Widths[static_cast<std::size_t>(i)] - CharWidth));
             X += Widths[static_cast<std::size_t>(i)];
         }
         page.NextLine();

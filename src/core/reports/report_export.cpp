@@ -149,11 +149,7 @@ std::string ExportFileName(const std::string& chosen) {
 }
 
 std::string ExportInitialName(const std::string& memberFileName) {
-    // A list without a file has no folder of its own.
-    if (memberFileName == "N_N") return "*.txt";
-    const std::size_t slash = memberFileName.find_last_of('/');
-    if (slash == std::string::npos) return "*.txt";
-    return memberFileName.substr(0, slash + 1) + "*.txt";
+    return PatternInFolderOf(memberFileName, "*.txt");
 }
 
 std::optional<std::string> ExportReportCommand(ErrorSink errors, const ConfigState& config,

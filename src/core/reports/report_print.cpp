@@ -1,5 +1,6 @@
 #include "core/reports/report_print.h"
 
+#include "core/common/column_text.h"
 #include "core/common/error_report.h"
 #include "core/config/page_layout.h"
 #include "core/config/print_job.h"
@@ -56,24 +57,31 @@ public:
         PrintCanvas& canvas = page.Canvas();
         X = Prn.LeftMarge;
         canvas.TextOut(X - CharWidth, page.Y(), "|");
-        canvas.TextOut(X, page.Y(), item.Caption);
-        if (!Widths.empty()) X += Widths[0];
+        if (!Widths.empty()) {
+            Cell(canvas, page, item.Caption, 0);
+            X += Widths[0];
+        }
         // Sub-items beyond the last column have no column to stand in.
         for (std::size_t j = 0; j < item.SubItems.size() && j + 1 < Widths.size(); ++j) {
-            canvas.TextOut(X, page.Y(), item.SubItems[j]);
+            Cell(canvas, page, item.SubItems[j], j + 1);
             X += Widths[j + 1];
         }
         canvas.TextOut(Prn.LeftMarge + Total, page.Y(), "|");
         page.NextLine();
     }
 
-    bool KeptWithNext(std::size_t i) const override { return FirstRowOfCourt(Report, i); }
+    bool KeptWithNext(std::size_t i) const override { return RowKeptWithNext(Report, i); }
 
     void Closing(PageLayout& page) override {
         if (Config.PersDataOn) PersonalData(page);
     }
 
 private:
+    // A text of column i at X, cut half a character before the next column begins.
+    void Cell(PrintCanvas& canvas, PageLayout& page, std::string_view text, std::size_t i) {
+        canvas.TextOut(X, page.Y(), ColumnText(canvas, text, Widths[i] - CharWidth / 2));
+    }
+
     void Rule(PageLayout& page) {
         page.Canvas().Line(Prn.LeftMarge, page.Y(), Prn.LeftMarge + Total, page.Y());
         page.HalfLine();
@@ -101,7 +109,7 @@ private:
         X = Prn.LeftMarge;
         canvas.TextOut(X - CharWidth, page.Y(), "|");
         for (std::size_t i = 0; i < Report.Columns.size(); ++i) {
-            canvas.TextOut(X, page.Y(), Report.Columns[i].Caption);
+            Cell(canvas, page, Report.Columns[i].Caption, i);
             X += Widths[i];
         }
         canvas.TextOut(X, page.Y(), "|");
@@ -142,6 +150,24 @@ bool FirstRowOfCourt(const ReportPrintout& report, std::size_t i) {
     return second.Caption == " " || second.Caption == first.Caption;
 }
 
+bool FirstRowOfPlayer(const ReportPrintout& report, std::size_t i) {
+    if (!report.PlayersOnTwoRows || i + 1 >= report.Items.size()) return false;
+    auto secondRow = [](const ReportListItem& item) {
+        return item.Caption == " " && !item.SubItems.empty() && item.SubItems[0] == " ";
+    };
+    const ReportListItem& first = report.Items[i];
+    return !first.SubItems.empty() && !IsRule(first) && !secondRow(first) &&
+           secondRow(report.Items[i + 1]);
+}
+
+bool RowKeptWithNext(const ReportPrintout& report, std::size_t i) {
+    if (FirstRowOfCourt(report, i) || FirstRowOfPlayer(report, i)) return true;
+    // A group heading of the cross table: a blank caption and the group's name.
+    if (!report.PlayersOnTwoRows || !FirstRowOfPlayer(report, i + 1)) return false;
+    const ReportListItem& heading = report.Items[i];
+    return heading.Caption == " " && !heading.SubItems.empty() && heading.SubItems[0] != " ";
+}
+
 std::vector<ReportListItem> ReportListItems(const ReportLines& lines) {
     std::vector<ReportListItem> items;
     items.reserve(lines.size());
@@ -171,6 +197,7 @@ ReportPrintout ReportPrintoutOf(const CommonState& common, const ConfigState& co
     printout.Items = std::move(items);
     printout.CourtsOnTwoRows =
         report.Variant == ReportVariant(ReportPairSchedule, ScheduleWithNames);
+    printout.PlayersOnTwoRows = report.Opt == ReportCrossTable;
     return printout;
 }
 

@@ -33,11 +33,22 @@ struct ReportPrintout {
     std::vector<ReportListItem> Items;
     // The pair schedule with names: a court takes two rows, which stay on one page.
     bool CourtsOnTwoRows = false;
+    // The cross table: a player takes two rows (first and second opponents), which stay on one
+    // page.
+    bool PlayersOnTwoRows = false;
 };
 
 // Whether item i is the first of a court's two rows and item i + 1 the second: both carry the
 // same court text, and the second has the first's round number or the blank of a doubles round.
 bool FirstRowOfCourt(const ReportPrintout& report, std::size_t i);
+
+// Whether item i is a player's first row of the cross table and item i + 1 his second: the
+// second row starts with two blank fields where the first has the number and the name.
+bool FirstRowOfPlayer(const ReportPrintout& report, std::size_t i);
+
+// Whether item i belongs on one page with item i + 1: the two rows of a court or of a player, and
+// a group heading of the cross table with its first player.
+bool RowKeptWithNext(const ReportPrintout& report, std::size_t i);
 
 // The items of a report list filled from its lines, as the report window fills it.
 std::vector<ReportListItem> ReportListItems(const ReportLines& lines);
