@@ -16,11 +16,14 @@ namespace {
 
 constexpr const char* DumpUsage = "gebruik: tolvex-cli dump BESTAND.tvs|AVOND.tve\n";
 constexpr const char* ReportUsage =
-    "gebruik: tolvex-cli report OPZET.json --kind 1..5 [--summary] [--export BESTAND]\n";
+    "gebruik: tolvex-cli report OPZET.json|AVOND.tve --kind 1..5 [--summary] [--export BESTAND]\n"
+    "  Berekent het schema van de opzet en schrijft de regels van overzicht 1..5; bij een\n"
+    "  avondbestand (of de uitvoer van \"schedule\") de overzichten van die avond.\n";
 constexpr const char* Usage =
     "gebruik: tolvex-cli dump BESTAND.tvs|AVOND.tve\n"
     "         tolvex-cli schedule OPZET.json [--literal] [--max-candidates N] [--fit-courts]\n"
-    "         tolvex-cli report OPZET.json --kind 1..5 [--summary] [--export BESTAND]\n"
+    "                    [--played EERDER --from-round K] [--save-evening AVOND.tve]\n"
+    "         tolvex-cli report OPZET.json|AVOND.tve --kind 1..5 [--summary] [--export BESTAND]\n"
     "         tolvex-cli import WERKBLAD --out CLUB.tvs [--into BESTAAND.tvs]\n"
     "         tolvex-cli export-members CLUB.tvs --out WERKBLAD.csv|WERKBLAD.xlsx\n"
     "         tolvex-cli [OPDRACHT] --help\n";

@@ -5,7 +5,8 @@
 // an exported or printed report. --export FILE writes the text file of the report (kinds 1..4)
 // as the report window's "&Export" does, with the print settings of "config" (margins, screen
 // font size, Preferent switches, Persoon) over the standard ones. Messages of the run and of the
-// report go to the error output.
+// report go to the error output. Given an evening file (or the output of "schedule", which holds
+// the evening) instead of a set-up, the report is of that evening as it was left.
 //
 // Besides the keys of "schedule", the set-up may hold "SpeelDatum" ("d-m-yyyy", default today)
 // and "config", an object with the configuration keys that "dump" prints.
@@ -16,11 +17,13 @@
 #include "core/common/safe_file_writer.h"
 #include "core/common/windows1252.h"
 #include "core/config/config_file.h"
+#include "core/evening/evening_history.h"
 #include "core/reports/play_date.h"
 #include "core/reports/report_build.h"
 #include "core/reports/report_export.h"
 #include "core/reports/report_summary.h"
 #include "core/schedule/schedule_run.h"
+#include "evening_argument.h"
 #include "headless/headless_ports.h"
 #include "schedule_setup_json.h"
 
@@ -118,6 +121,9 @@ void TakePrintSettings(ConfigState& config) {
     config.PrintTitelOn = (pref & PrefPrintTitel) != 0;
 }
 
+int PrintReport(AppState& state, RecordingMessenger& messages, int kind, bool summary,
+                const std::string& exportFile);
+
 int Run(int argc, char** argv) {
     std::string setupFile;
     int kind = 0;
@@ -147,6 +153,18 @@ int Run(int argc, char** argv) {
         throw BadInput("--export kan alleen voor de overzichten 1..4");
 
     auto state = std::make_unique<AppState>();
+    RecordingMessenger messages;
+    if (std::optional<Evening> evening = ReadEveningArgument(setupFile)) {
+        // A kept evening: its reports as the program shows them, with the standard settings.
+        if (evening->Empty()) throw BadInput(setupFile + " bevat geen schema");
+        TCfgRec& cfg = state->Configuration.Config.CfgRec;
+        cfg.Grpn[0] = "h";
+        cfg.Grpn[1] = "d";
+        state->Configuration.Config.PrnCFGRecord = StandardPrintSettings();
+        TakePrintSettings(state->Configuration);
+        ShowCurrent(*evening, state->Store(), state->Common);
+        return PrintReport(*state, messages, kind, summary, exportFile);
+    }
     ScheduleSetupFile file = ReadScheduleSetupFile(setupFile, *state);
     const json& setup = file.Setup;
     state->Configuration.Config.PrnCFGRecord = StandardPrintSettings();
@@ -172,7 +190,6 @@ int Run(int argc, char** argv) {
     file.Input.SpeelDatum = PlayDateSerial(playDate);
     TakePrintSettings(state->Configuration);
 
-    RecordingMessenger messages;
     QuietPump pump;
     QuietBeeper bell;
     WarningRecorder view;
@@ -184,20 +201,25 @@ int Run(int argc, char** argv) {
         return 1;
     }
     StartRun(state->Common, state->Configuration, state->Store(), ports);
+    return PrintReport(*state, messages, kind, summary, exportFile);
+}
 
+// Report kind of the schedule in the state: its lines, or the text file with --export.
+int PrintReport(AppState& state, RecordingMessenger& messages, int kind, bool summary,
+                const std::string& exportFile) {
     const ReportOpening opening =
-        PrepareReport(state->Common, state->Configuration, state->Store(), messages, kind);
+        PrepareReport(state.Common, state.Configuration, state.Store(), messages, kind);
     PrintMessages(messages);
     if (!opening.Report) return 2;
     if (summary)
-        for (const std::string& line : SummaryBlock(ReportSourceOf(state->Common, state->Store()),
-                                                    state->Configuration.Config.CfgRec))
+        for (const std::string& line : SummaryBlock(ReportSourceOf(state.Common, state.Store()),
+                                                    state.Configuration.Config.CfgRec))
             PrintLine(line);
     if (!exportFile.empty()) {
-        WriteFileAtomically(exportFile,
-                            ExportReport(state->Configuration,
-                                         ReportExportInputOf(state->Common, state->Configuration,
-                                                             state->Store(), *opening.Report)));
+        WriteFileAtomically(
+            exportFile,
+            ExportReport(state.Configuration, ReportExportInputOf(state.Common, state.Configuration,
+                                                                  state.Store(), *opening.Report)));
         return 0;
     }
     for (const TResultObj& line : opening.Report->Lines) PrintLine(line.Regel);

@@ -12,11 +12,15 @@
 
 #include "core/common/windows1252.h"
 #include "core/config/config_dialog_fields.h"
+#include "core/evening/evening_file.h"
+#include "core/evening/evening_history.h"
 #include "core/members/member_file.h"
+#include "core/schedule/continuation.h"
 #include "core/schedule/court_plan_search.h"
 #include "core/schedule/round_reasons.h"
 #include "core/schedule/schedule_run.h"
 #include "core/schedule/schedule_setup.h"
+#include "evening_argument.h"
 #include "headless/headless_ports.h"
 #include "schedule_setup_json.h"
 #include "state/app_state.h"
@@ -58,6 +62,7 @@ namespace {
 
 const char* const Usage =
     "gebruik: tolvex-cli schedule OPZET.json [--literal] [--max-candidates N] [--fit-courts]\n"
+    "                             [--played EERDER --from-round K] [--save-evening AVOND.tve]\n"
     "  Berekent een schema zoals \"&Start\" in het opzetvenster en schrijft het als JSON.\n"
     "  --literal           onderzoekt elke kandidaat (de letterlijke zoekmethode); zonder\n"
     "                      deze optie slaat de zoektocht over waar geen selectie kan liggen\n"
@@ -67,7 +72,15 @@ const char* const Usage =
     "                      banen\"): de meeste wedstrijden, dan zo dicht mogelijk bij de\n"
     "                      opgegeven of voorgestelde banen; \"fitCourts\" in de uitvoer zegt\n"
     "                      wat er gevonden is, of waarom geen indeling past\n"
+    "  --played EERDER     rekent de rest van de avond opnieuw: EERDER is de uitvoer van een\n"
+    "                      eerder \"schedule\" (met \"evening\") of een avondbestand; de ronden\n"
+    "                      voor K blijven zoals ze daar staan (met wijzigingen met de hand), de\n"
+    "                      ronden vanaf K worden berekend met de leden van OPZET.json (wie\n"
+    "                      kwam, wie ging, andere status) en hun banen zoals OPZET.json ze geeft\n"
+    "  --from-round K      de eerste ronde die opnieuw berekend wordt (2 .. laatste ronde)\n"
+    "  --save-evening AVOND.tve  schrijft ook het avondbestand (het schema en zijn geschiedenis)\n"
     "  --help              deze tekst\n"
+    "  De uitvoer heeft onder \"evening\" de avond zoals het avondbestand hem bewaart.\n"
     "  Afloop: 0 een schema (met --fit-courts: een schema zonder mislukte ronde), 1 foute\n"
     "  invoer, 2 gestopt na --max-candidates, 3 met --fit-courts: geen indeling van de banen\n"
     "  waarmee elke ronde lukt.\n";
@@ -240,11 +253,50 @@ void PrintJson(const json& object) {
     std::fputc('\n', stdout);
 }
 
+// The store set up to recompute the evening in playedFile from round fromRound with the tally
+// of the set-up; the courts of the rounds from fromRound on are those the set-up gives (or
+// proposes). Returns the evening's history, to which the recompute is added.
+Evening ContinueEvening(AppState& state, const json& setup, const std::string& playedFile,
+                        int fromRound) {
+    std::optional<Evening> earlier = ReadEveningArgument(playedFile);
+    if (!earlier)
+        throw BadInput(playedFile + " is geen avondbestand en geen uitvoer van \"schedule\"");
+    if (earlier->Empty()) throw BadInput(playedFile + " bevat geen schema");
+    ScheduleStore& store = state.Store();
+    const ScheduleStore fresh = store; // the set-up as a whole run would take it
+    ShowCurrent(*earlier, store, state.Common);
+    // What the kept rounds were computed with cannot change halfway through the evening.
+    auto same = [&](const char* key, int kept, int mask) {
+        if (setup.contains(key) &&
+            (IntField(setup, key, 0, INT32_MIN, INT32_MAX) & mask) != (kept & mask))
+            throw BadInput(std::string("\"") + key + "\" verschilt van het eerdere schema (" +
+                           std::to_string(kept & mask) + ")");
+    };
+    same("NDubRonden", store.Params.NDubRonden, ~0);
+    same("NMixRonden", store.Params.NMixRonden, ~0);
+    same("PairingOptions", store.Params.PairingOptions, ~0);
+    same("PauseOptions", store.Params.PauseOptions, 13);
+    const ContinuationPlan plan = PlanContinuation(state.Configuration, state.Members, store,
+                                                   state.Common.ScheduleKind, fromRound);
+    if (!plan.Possible()) throw BadInput(Windows1252ToUtf8(plan.Refusal));
+    PrepareContinuation(state.Configuration, state.Members, store, plan);
+    const int doubles = store.NumDoublesRounds;
+    for (int r = fromRound; r <= doubles; ++r) {
+        store.CourtsMen[r] = fresh.CourtsMen[r];
+        store.CourtsWomen[r] = fresh.CourtsWomen[r];
+    }
+    for (int m = std::max(fromRound - doubles, 1); m <= store.NumMixedRounds; ++m)
+        store.CourtsMixed[m] = fresh.CourtsMixed[m];
+    return std::move(*earlier);
+}
+
 int Run(int argc, char** argv) {
     std::string setupFile;
     uint64_t maxCandidates = 0;
     bool literal = false;
     bool fitCourts = false;
+    std::string playedFile, eveningFile;
+    int fromRound = 0;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -255,6 +307,15 @@ int Run(int argc, char** argv) {
             literal = true;
         } else if (arg == "--fit-courts") {
             fitCourts = true;
+        } else if (arg == "--played" || arg == "--save-evening") {
+            if (i + 1 >= argc) throw BadInput(arg + " verwacht een bestandsnaam");
+            (arg == "--played" ? playedFile : eveningFile) = argv[++i];
+        } else if (arg == "--from-round") {
+            const std::string value = i + 1 < argc ? argv[++i] : "";
+            if (value.empty() || value.size() > 2 ||
+                value.find_first_not_of("0123456789") != std::string::npos)
+                throw BadInput("--from-round verwacht een rondenummer");
+            fromRound = std::stoi(value);
         } else if (arg == "--max-candidates") {
             if (i + 1 >= argc) throw BadInput("--max-candidates verwacht een aantal");
             std::string value = argv[++i];
@@ -275,9 +336,12 @@ int Run(int argc, char** argv) {
         }
     }
     if (setupFile.empty()) throw BadInput(std::string("geen opzet gegeven\n") + Usage);
+    if (playedFile.empty() != (fromRound == 0))
+        throw BadInput("--played en --from-round horen bij elkaar");
 
     auto state = std::make_unique<AppState>();
-    ScheduleSetupInput input = ReadScheduleSetupFile(setupFile, *state).Input;
+    ScheduleSetupFile setup = ReadScheduleSetupFile(setupFile, *state);
+    const ScheduleSetupInput& input = setup.Input;
 
     RecordingMessenger messages;
     QuietPump pump;
@@ -291,6 +355,8 @@ int Run(int argc, char** argv) {
                     messages, bell, view);
 
     ScheduleStore& store = state->Store();
+    Evening evening;
+    if (!playedFile.empty()) evening = ContinueEvening(*state, setup.Setup, playedFile, fromRound);
     json fit;
     if (fitCourts) {
         // The candidate limit of the command stops each trial run of the search.
@@ -313,8 +379,12 @@ int Run(int argc, char** argv) {
     }
     StartRun(state->Common, state->Configuration, store, ports);
 
+    RecordComputation(evening, store, state->Common, std::max(fromRound, 1));
+    const EveningFileInfo info{state->Members.MemberFileName, SavedNowText()};
+    if (!eveningFile.empty()) WriteEveningFile(eveningFile, evening, info);
     json out = Output(*state, messages, view);
     if (fitCourts) out["fitCourts"] = fit;
+    out["evening"] = json::parse(EveningFileText(evening, info));
     PrintJson(out);
     return store.RunStopped ? 2 : 0;
 }

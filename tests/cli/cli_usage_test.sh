@@ -33,7 +33,7 @@ expect 0 out "gebruik: tolvex-cli dump BESTAND.tvs" --help
 expect 0 out "tolvex-cli schedule OPZET.json" -h
 expect 0 out "gebruik: tolvex-cli schedule OPZET.json [--literal] [--max-candidates N]" \
   schedule --help
-expect 0 out "gebruik: tolvex-cli report OPZET.json --kind 1..5" report --help
+expect 0 out "gebruik: tolvex-cli report OPZET.json|AVOND.tve --kind 1..5" report --help
 expect 0 out "gebruik: tolvex-cli dump BESTAND.tvs" dump --help
 expect fail err "gebruik: tolvex-cli dump BESTAND.tvs"
 expect fail err "gebruik: tolvex-cli dump BESTAND.tvs" onbekend

@@ -1,5 +1,7 @@
 #include "core/schedule/court_plan_search.h"
 
+#include "core/schedule/continuation.h"
+
 #include "core/schedule/availability.h"
 #include "core/schedule/court_plan_reasons.h"
 #include "core/schedule/round_reasons.h"
@@ -219,8 +221,10 @@ private:
 
     void ReadStaticAvailability() {
         ScheduleStore& s = *Work->Store;
+        PrepareAvailability(s, Work->Common.ScheduleKind, Men);
+        PrepareAvailability(s, Work->Common.ScheduleKind, Women);
+        KeepPreparedAvailability(s);
         for (Group g : {Men, Women}) {
-            PrepareAvailability(s, Work->Common.ScheduleKind, g);
             for (int r = 1; r <= Slots; ++r) {
                 StaticAvailable[g][r] = CountAvailable(s.Of(g).StatusTable[r], Players[g]);
                 // Players who can play round r and have no limit of games that could make
@@ -262,7 +266,8 @@ private:
         }
         if (Slots == 0) return true;
         if (Courts <= 0) return false;
-        for (int r = 1; r <= D; ++r)
+        // Rounds kept as played are not planned again.
+        for (int r = std::max(1, s.ContinueFrom); r <= D; ++r)
             for (Group g : {Men, Women})
                 if (Plays(g) && StaticAvailable[g][r] < 4) {
                     f.ShortRound = r;
@@ -275,7 +280,7 @@ private:
             f.OneCourtForTwoGroups = true;
             return false;
         }
-        for (int r = 2; r <= D; ++r) {
+        for (int r = std::max(2, s.ContinueFrom); r <= D; ++r) {
             int need = 0;
             for (Group g : {Men, Women})
                 if (Plays(g)) need += (Steady[g][r] + 3) / 4;
@@ -287,6 +292,7 @@ private:
         }
         for (int m = 1; m <= M; ++m) {
             const int r = D + m;
+            if (s.TakesAsPlayed(r)) continue;
             for (Group g : {Men, Women})
                 if (StaticAvailable[g][r] < 2) {
                     f.MixedShortRound = r;
@@ -330,6 +336,15 @@ private:
     std::vector<Choice> Candidates(int slot) {
         const ScheduleStore& s = *Work->Store;
         std::vector<Choice> out;
+        if (s.TakesAsPlayed(slot + 1)) {
+            // A round kept as played keeps its courts.
+            Choice kept;
+            kept.Men = slot < D ? Grid.Men[slot + 1] : Grid.Mixed[slot - D + 1];
+            kept.Women = slot < D ? Grid.Women[slot + 1] : 0;
+            kept.Games = kept.Men + kept.Women;
+            out.push_back(kept);
+            return out;
+        }
         std::array<uint8_t, MaxGroupPlayers + 1> played{};
         if (slot < D) {
             const int r = slot + 1;

@@ -218,7 +218,9 @@ void StartRun(CommonState& common, const ConfigState& config, ScheduleStore& sto
     store.NumWomen = params.NDames;
     store.NumDoublesRounds = params.NDubRonden;
     store.NumMixedRounds = params.NMixRonden;
-    store.NumCourts = params.NBanen;
+    // A recompute keeps the courts of the evening: the checks of the kept rounds, which may have
+    // lowered them, are not made again.
+    if (!store.TakesAsPlayed(1)) store.NumCourts = params.NBanen;
     store.LadiesFirst = (params.PairingOptions & PairLadiesFirst) != 0;
     store.VaryPairs = (params.PairingOptions & PairVary) != 0;
     // Two or three pauses for 3-times players are not possible: the entry falls back to none
