@@ -4,6 +4,7 @@
 //
 //   ninja -C build tolvex_bench && build/bench/tolvex_bench --benchmark_filter=Schedule
 
+#include "core/schedule/continuation.h"
 #include "core/schedule/schedule_run.h"
 #include "core/schedule/schedule_setup.h"
 #include "headless/headless_ports.h"
@@ -155,9 +156,49 @@ void ScheduleExhaustingRoundBounded(benchmark::State& s) {
     RunEvening(s, ExhaustingRound(), 1);
 }
 
+// The club night recomputed from round 3 after one man went home and another arrived: the
+// tally is read again, the kept rounds replayed and rounds 3.. searched.
+void ScheduleClubNightRecomputeFromRound3(benchmark::State& bench) {
+    RecordingMessenger msg;
+    QuietPump pump;
+    QuietBeeper bell;
+    ScheduleView view;
+    auto state = Prepare(ClubNight(), msg, bell, view);
+    RunControl control{state->Common.StopKey, 0, 1};
+    RunPorts ports{msg, pump, bell, view, control};
+    StartRun(state->Common, state->Configuration, state->Store(), ports);
+    state->Members.MemberList[1].LidRecord.StatCode = "-";
+    TLedenObj late;
+    late.LidRecord.ClubNo = 999;
+    late.LidRecord.AchterNaam = "Laat";
+    late.LidRecord.Groep = "h";
+    late.LidRecord.StatCode = "X";
+    state->Members.MemberList.push_back(late);
+    ++state->Members.MemberCount;
+    const ScheduleStore evening = state->Store();
+    uint64_t candidates = 0;
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        state->Store() = evening;
+        bench.ResumeTiming();
+        ScheduleStore& store = state->Store();
+        const ContinuationPlan plan =
+            PlanContinuation(state->Configuration, state->Members, store, 1, 3);
+        PrepareContinuation(state->Configuration, state->Members, store, plan);
+        StartRun(state->Common, state->Configuration, store, ports);
+        msg.Shown.clear();
+        candidates += store.Candidates;
+        benchmark::DoNotOptimize(store.RoundTable[3].Courts[1][0]);
+    }
+    bench.SetItemsProcessed(bench.iterations());
+    bench.counters["candidates"] = benchmark::Counter(static_cast<double>(candidates) /
+                                                      static_cast<double>(bench.iterations()));
+}
+
 } // namespace
 
 BENCHMARK(ScheduleClubNight)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ScheduleClubNightRecomputeFromRound3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ScheduleCrowdedNight)->Unit(benchmark::kMillisecond);
 BENCHMARK(ScheduleExhaustingRound)->Unit(benchmark::kMillisecond);
 BENCHMARK(ScheduleExhaustingRoundPumpEvery4096)->Unit(benchmark::kMillisecond);
