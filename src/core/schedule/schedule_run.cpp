@@ -77,6 +77,7 @@ bool DoublesPhase(CommonState& common, const ConfigState& config, ScheduleStore&
         try {
             store.CurrentRound = r;
             ShowRoundProgress(config, store, ports, r, g);
+            ports.View.RoundStarted(g, r);
             const int courts = g == Men ? store.CourtsMen[r] : store.CourtsWomen[r];
             SelectDoublesRound(store, ports, g, r, courts);
             if (!store.RoundValid) ReportRoundFlags(common, config, store, ports, prefix, r);
@@ -102,6 +103,7 @@ bool MixedPhase(CommonState& common, const ConfigState& config, ScheduleStore& s
         try {
             store.CurrentRound = m;
             ShowRoundProgress(config, store, ports, m, 2);
+            ports.View.RoundStarted(2, round);
             const int courts = store.CourtsMixed[m];
             SelectMixedRound(store, ports, m, courts);
             if (store.MixedResult.Count < 2 * courts)
