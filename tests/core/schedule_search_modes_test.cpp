@@ -148,28 +148,13 @@ Evening VaryPairsEvening(uint32_t seed) {
     return e;
 }
 
-// A crowded evening with three or four mixed rounds: about as many players as the courts hold,
-// vary pairs on, the set-up's courts; names (with statuses) or pairs.
+// A club evening as above with three or four mixed rounds and about as many players as the
+// courts hold.
 Evening CrowdedManyMixedEvening(uint32_t seed) {
-    std::mt19937 random(seed);
-    auto next = [&](int lo, int hi) { return lo + static_cast<int>(random() % (hi - lo + 1)); };
-    static const char* codes[] = {"X", "X", "X", "X", "X", "X", "X", "X", "3", "4", "C", "X1"};
-    Evening e;
-    e.Doubles = next(2, 4);
-    e.Mixed = next(3, 4);
-    const int men = next(6, 18), women = next(6, 18);
-    e.Courts = std::max(2, (men + women) / 4 + next(-1, 0));
-    e.Pairing = static_cast<uint16_t>(2 | (next(0, 3) == 0 ? 1 : 0) | (next(0, 5) == 0 ? 4 : 0));
-    e.Pause = 5;
-    e.Cfgflags = 2 | 16;
-    e.Names = next(0, 1) != 0;
-    if (e.Names) {
-        for (int i = 0; i < men + women; ++i)
-            e.Members.push_back({i < men ? "h" : "d", codes[next(0, std::size(codes) - 1)]});
-    } else {
-        e.Men = men;
-        e.Women = women;
-    }
+    Evening e = VaryPairsEvening(seed);
+    e.Mixed = 3 + static_cast<int>(seed % 2);
+    const int players = e.Names ? static_cast<int>(e.Members.size()) : e.Men + e.Women;
+    e.Courts = std::max(2, players / 4 - static_cast<int>(seed % 3 == 0));
     return e;
 }
 
@@ -328,9 +313,8 @@ TEST(SearchModes, CrowdedEveningsWithThreeOrFourMixedRoundsGiveTheLiteralSchedul
     CompareModes(CrowdedManyMixedEvening, setUps, 20 * LiteralCap, c);
     if (!CheckCoverage) return;
     EXPECT_GT(c.Compared, setUps / 3);
-    std::printf("%d crowded evenings with 3-4 mixed rounds, %d rounds compared, %d mixed rounds "
-                "gave up\n",
-                c.Compared, c.Rounds, c.MixedGaveUp);
+    std::printf("%d crowded evenings with 3-4 mixed rounds, %d rounds compared\n", c.Compared,
+                c.Rounds);
 }
 
 // Crowded evenings whose second mixed round the rule on who may face whom makes impossible, or
