@@ -623,6 +623,61 @@ private slots:
         QVERIFY(!s.Form->RunInProgress());
     }
 
+    // A round searched longer than the window's limit (made tiny here; the literal search makes
+    // the mixed rounds of this crowded evening long): the window names the round still being
+    // searched and offers to stop and fit the courts. One press stops the run without its round
+    // messages, the window stays open and the courts found are in the grid. With TOLVEX_SHOT_DIR
+    // the offer is saved as a picture.
+    void ASlowRoundOffersToStopAndFitTheCourts() {
+        Setup s(true);
+        s.State->Members.MemberCount = 40;
+        s.Open(2);
+        s.Counts("14", "22", "4", "2", "6");
+        s.Form->MoreBtn->click();
+        s.Form->CandidateLimit = 60'000'000;
+        s.Form->LiteralSearch = true;
+        s.Form->SlowRoundMs = 30;
+
+        QString offer;
+        int roundAtOffer = 0;
+        QTimer watch;
+        watch.setInterval(5);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (!s.Form->TraagPanel->isVisible() || !offer.isEmpty()) return;
+            offer = s.Form->TraagLabel->text();
+            roundAtOffer = s.State->Store().CurrentRound;
+            const QByteArray folder = qgetenv("TOLVEX_SHOT_DIR");
+            if (!folder.isEmpty()) s.Form->grab().save(folder + "/schema_opzet_traag.png");
+            s.Form->LiteralSearch = false; // the courts are fitted at the usual speed
+            s.Form->StopEnPassendBtn->click();
+        });
+        watch.start();
+        s.Form->StartSchemaBtnClick();
+        watch.stop();
+
+        // The round on screen is the one being searched (a mixed round counts after the four
+        // doubles rounds).
+        const QString doubles = QString("Ronde %1 (heren) wordt nog").arg(roundAtOffer);
+        const QString mixed = QString("Ronde %1 (gemengd) wordt nog").arg(4 + roundAtOffer);
+        QVERIFY2(offer.startsWith(doubles) || offer.startsWith(mixed) ||
+                     offer.startsWith(QString("Ronde %1 (dames)").arg(roundAtOffer)),
+                 qPrintable(offer));
+        QVERIFY(offer.contains("Passende banen"));
+        QVERIFY(s.State->Store().RunStopped);
+        QVERIFY(s.State->Store().Candidates < 60'000'000u); // the press, not the limit
+        QVERIFY(s.Form->isVisible());
+        QVERIFY(!s.Form->TraagPanel->isVisible());
+        QVERIFY(s.Fakes.Messages.Texts().empty());
+        QListWidget* list = s.Form->RedenLijst;
+        QVERIFY(list->item(list->count() - 1)->text().startsWith("Passende banen: met de banen"));
+        // The fitted courts make every round work.
+        s.Form->SlowRoundMs = 2000;
+        s.Form->StartSchemaBtnClick();
+        QVERIFY(s.State->Store().RoundValid);
+        QVERIFY(s.Fakes.Messages.Texts().empty());
+        QVERIFY(!s.Form->TraagPanel->isVisible());
+    }
+
     void CourtCodingOpensBeforeTheSetUpAndTakesACodeOnAButtonPress() {
         Setup s;
         s.State->Members.MemberCount = 30;

@@ -440,3 +440,27 @@ TEST(ScheduleProperties, CrowdedNightsKeepTheRules) {
     // Only a run that finished can be checked; the test must not pass on stopped runs alone.
     EXPECT_GE(checked, 4);
 }
+
+// Crowded evenings with three or four mixed rounds, names and pairs: the bounded search finishes
+// every one, keeping the rules (the search modes test holds it to the literal search).
+TEST(ScheduleProperties, CrowdedEveningsWithManyMixedRoundsKeepTheRules) {
+    for (uint32_t seed = 1; seed <= 12; ++seed) {
+        ScheduleSetup s;
+        RandomSetUp random(seed);
+        const int men = random.Next(8, 18), women = random.Next(8, 18), mixed = random.Next(3, 4);
+        std::vector<std::pair<std::string, std::string>> members;
+        for (int i = 0; i < men + women; ++i)
+            members.push_back({i < men ? "h" : "d", i % 5 == 0 ? "3" : "X"});
+        s.State->Configuration.Config.CfgRec.Cfgflags = 16;
+        if (seed % 2 == 0)
+            s.Pairs(men, women, 4, mixed, (men + women) / 4, 2, 5);
+        else
+            s.Names(members, 3, mixed, (men + women) / 4, 2, 5);
+        s.Control.PumpInterval = 1u << 20;
+        s.Control.CandidateLimit = 2'000'000;
+        s.Start();
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        ASSERT_FALSE(s.Store().RunStopped);
+        CheckCompletedRun(s.Store());
+    }
+}

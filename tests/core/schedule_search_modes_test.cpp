@@ -148,6 +148,16 @@ NightSetUp VaryPairsEvening(uint32_t seed) {
     return e;
 }
 
+// A club evening as above with three or four mixed rounds and about as many players as the
+// courts hold.
+NightSetUp CrowdedManyMixedEvening(uint32_t seed) {
+    NightSetUp e = VaryPairsEvening(seed);
+    e.Mixed = 3 + static_cast<int>(seed % 2);
+    const int players = e.Names ? static_cast<int>(e.Members.size()) : e.Men + e.Women;
+    e.Courts = std::max(2, players / 4 - static_cast<int>(seed % 3 == 0));
+    return e;
+}
+
 struct EveningRun {
     ScheduleSetup S;
     OutcomeView View;
@@ -295,6 +305,16 @@ TEST(SearchModes, VaryPairsEveningsOfAClubGiveTheLiteralSchedules) {
             << "bound " << static_cast<int>(v) << " never cut";
     std::printf("%d vary-pairs evenings, %d rounds compared, %d mixed rounds gave up\n", c.Compared,
                 c.Rounds, c.MixedGaveUp);
+}
+
+TEST(SearchModes, CrowdedEveningsWithThreeOrFourMixedRoundsGiveTheLiteralSchedules) {
+    Comparison c;
+    const int setUps = SetUpCount() / 50;
+    CompareModes(CrowdedManyMixedEvening, setUps, 20 * LiteralCap, c);
+    if (!CheckCoverage) return;
+    EXPECT_GT(c.Compared, setUps / 3);
+    std::printf("%d crowded evenings with 3-4 mixed rounds, %d rounds compared\n", c.Compared,
+                c.Rounds);
 }
 
 // Crowded evenings whose second mixed round the rule on who may face whom makes impossible, or

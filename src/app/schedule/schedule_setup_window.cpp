@@ -63,6 +63,7 @@ TSchemaForm::TSchemaForm(AppState& state, const WindowPorts& ports, QWidget* par
     BuildControls();
     PressFocusedButtonsOnEnter(this);
     BuildFitControls();
+    BuildSlowRoundControls();
     PasFormAan(this);
 }
 

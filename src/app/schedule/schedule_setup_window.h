@@ -29,6 +29,24 @@ class QSpinBox;
 class QTimer;
 class TBanenDlg;
 
+// The run's messenger once the organiser has taken the offer of a slow round: the stopped
+// round's "no solution" messages are not shown (he asked for the stop, and its reason is listed
+// below the progress bar all the same). Questions still reach him.
+class OfferMessenger : public Messenger {
+public:
+    OfferMessenger(Messenger& inner, const bool& quiet)
+        : Inner(inner)
+        , Quiet(quiet) {}
+    int Show(std::string_view text, uint8_t kind, uint16_t buttons, int help) override {
+        if (Quiet && buttons == ButtonsOK) return ResultOK;
+        return Inner.Show(text, kind, buttons, help);
+    }
+
+private:
+    Messenger& Inner;
+    const bool& Quiet;
+};
+
 // The modal result of "S&top".
 inline constexpr int StoppedResult = 4;
 
@@ -84,6 +102,16 @@ public:
     void StepProgress(uint64_t steps) override;
     void ShowRoundProgress(int line, std::string_view text) override;
     void ShowPlanProgress(int round, int rounds) override;
+    void RoundStarted(int group, int round) override;
+
+    // After how long one round's search offers to stop and fit the courts (tests make it short).
+    int SlowRoundMs = 2000;
+    // The offer below the progress bar: which round is still being searched, and one button
+    // that stops the run and lets "Passende banen" find courts with which every round succeeds.
+    QWidget* TraagPanel = nullptr;
+    QLabel* TraagLabel = nullptr;
+    QPushButton* StopEnPassendBtn = nullptr;
+    void StopEnPassendBtnClick();
 
     bool RunInProgress() const { return Running; }
     // When not 0, a run acts as if "S&top" was pressed after this many candidates (tests).
@@ -150,6 +178,12 @@ private:
 
     void BuildControls();
     void BuildFitControls();
+    void BuildSlowRoundControls();
+    void ShowSlowRoundOffer();
+    void HideSlowRoundOffer();
+    // The end of a run: the offer goes, and when the organiser took it the courts are fitted.
+    void EndSlowRoundOffer();
+    Messenger& RunMessenger();
     // Every field into the store and the set-up, as "&Start" takes them; false when a field is
     // no number.
     bool TakeAllFields();
@@ -176,6 +210,13 @@ private:
     bool FittingCourts = false;
     // The height the reasons list added to the window (0 while it is hidden).
     int ReasonListHeight = 0;
+    // The offer of a slow round: its timer, the height it added, the round it speaks of, and
+    // whether the organiser took it during this run.
+    QTimer* SlowRoundTimer = nullptr;
+    int OfferHeight = 0;
+    int SlowGroup = 0, SlowRound = 0;
+    bool FitAfterStop = false;
+    OfferMessenger OfferMsg{Ports.Msg, FitAfterStop};
     std::optional<int> PendingResult;
     int ProgressMax = 0;
     uint64_t ProgressPosition = 0;

@@ -45,11 +45,12 @@ void TSchemaForm::StartSchemaBtnClick() {
 
     RunPump pump(Ports.Pump, *DelayTimer);
     RunControl control{State.Common.StopKey, CandidateLimit, 1, LiteralSearch};
-    RunPorts run{Ports.Msg, pump, Ports.Bell, *this, control};
+    RunPorts run{RunMessenger(), pump, Ports.Bell, *this, control};
     HideReasonList();
     Running = true;
     SetFieldsLocked(true);
     StartRun(State.Common, State.Configuration, store, run);
+    HideSlowRoundOffer();
     Running = false;
     SetFieldsLocked(false);
     if (std::exchange(FocusOKAfterRun, false)) SluitBtn->setFocus();
@@ -60,7 +61,12 @@ void TSchemaForm::StartSchemaBtnClick() {
         ShowReasonList(lines);
         PassendeBanenBtn->show();
     }
-    if (PendingResult) done(*std::exchange(PendingResult, std::nullopt));
+    if (PendingResult) {
+        FitAfterStop = false;
+        done(*std::exchange(PendingResult, std::nullopt));
+        return;
+    }
+    EndSlowRoundOffer();
 }
 
 // A run starts only on what the fields show: a field refused (the message of its check) or not

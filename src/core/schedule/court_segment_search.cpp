@@ -44,16 +44,19 @@ bool CourtSegmentSearch::Fits(const std::vector<BoundEdge>& segment,
 
 // A court reads the same from either end (and who may face whom does not depend on the order of
 // the two pairs), so the segment may be searched backwards too; where the hard choices lie at its
-// end that finds the answer much sooner. Both ways with a growing limit, so that the easier way
-// decides at about its own cost. Searches that give up cost time and cut nothing: a round that
-// has wasted its share on them keeps to the smaller limits, and after three shares stops
-// searching (the round search itself still decides).
+// end that finds the answer much sooner. Both ways with a growing limit (20, 200, 2 000, 20 000
+// states), so that the easier way decides at about its own cost: the segments that crowded
+// evenings with three or four mixed rounds ask about are mostly empty, and one way or the other
+// proves it in 2 000 to 20 000 states, where the round search without that proof would look at
+// millions of candidates. Searches that give up cost time and cut nothing: a round that has
+// wasted its share on them keeps to the smaller limits, and after three shares stops searching
+// (the round search itself still decides).
 bool CourtSegmentSearch::Search(int pairs) {
     if (Wasted > 3 * MaxWastedStates) return true;
     const int most = Wasted > MaxWastedStates ? MaxStates / 10 : MaxStates;
     int r = -1;
     uint64_t spent = 0;
-    for (int limit = MaxStates / 100; r < 0 && limit <= most; limit *= 10) {
+    for (int limit = MaxStates / 1000; r < 0 && limit <= most; limit *= 10) {
         for (int way = 0; way < 2 && r < 0; ++way) {
             if (way == 1) std::reverse(Pairs.begin(), Pairs.end());
             r = SearchOneWay(pairs, limit);
@@ -81,7 +84,7 @@ int CourtSegmentSearch::SearchOneWay(int pairs, int limit) {
             still[id >> 6] |= uint64_t{1} << (id & 63);
     }
     TakenBits.assign(words, 0);
-    Dead.Start(Words + 1, MaxStates);
+    Dead.Start(Words + 1, limit);
     States = 0;
     StateLimit = limit;
     const int r = From(0, pairs, -1);
@@ -100,9 +103,16 @@ int CourtSegmentSearch::From(int at, int left, int open) {
             if (Taken[static_cast<size_t>(id)] == 0) return 0;
         return 1;
     }
+    // A pair with a taken player cannot come next, so the state is the one at the first pair
+    // after `at` with two free players: keyed there, states that differ only in such pairs
+    // share their entry (the taken players without a pair from there on drop out of the key).
+    const int n = static_cast<int>(Pairs.size());
+    while (at < n && (Taken[Pairs[static_cast<size_t>(at)].A] != 0 ||
+                      Taken[Pairs[static_cast<size_t>(at)].B] != 0))
+        ++at;
     // The next pair comes at the latest where a required player not yet taken has his last
     // pair, and leaves room for the pairs after it.
-    int last = static_cast<int>(Pairs.size()) - left;
+    int last = n - left;
     int missing[2] = {0, 0};
     for (int id : Required) {
         if (Taken[static_cast<size_t>(id)] != 0) continue;

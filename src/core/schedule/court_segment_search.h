@@ -45,8 +45,8 @@ private:
     int From(int at, int left, int open);
     void Take(int id);
 
-    // A search of 2 000 states takes well under a millisecond.
-    static constexpr int MaxStates = 2000;
+    // A search of 20 000 states takes a few milliseconds.
+    static constexpr int MaxStates = 20000;
     static constexpr uint64_t MaxWastedStates = 30000;
     static constexpr std::size_t MaxKnownPairs = std::size_t{1} << 22; // 16 MB per round
 

@@ -83,6 +83,7 @@ bool DoublesPhase(CommonState& common, const ConfigState& config, ScheduleStore&
                 SelectDoublesRound(store, ports, g, r, courts);
             } else {
                 ShowRoundProgress(config, store, ports, r, g);
+                ports.View.RoundStarted(g, r);
                 SelectDoublesRound(store, ports, g, r, courts);
                 if (!store.RoundValid) ReportRoundFlags(common, config, store, ports, prefix, r);
                 NoteRoundReason(store, ports, g, r, courts);
@@ -112,6 +113,7 @@ bool MixedPhase(CommonState& common, const ConfigState& config, ScheduleStore& s
                 SelectMixedRound(store, ports, m, courts);
             } else {
                 ShowRoundProgress(config, store, ports, m, 2);
+                ports.View.RoundStarted(2, round);
                 SelectMixedRound(store, ports, m, courts);
                 if (store.MixedResult.Count < 2 * courts)
                     ReportRound(common, config, ports, PrefixMixed, MsgSelectionFailed, round);
