@@ -35,13 +35,9 @@ Tally TallyOf(const ConfigState& config, const MemberState& members, Group g) {
     return tally;
 }
 
-std::string Trimmed(std::string_view text) {
-    return TrimBlanks(text);
-}
-
 bool SameName(const TNaamRec& a, const TNaamRec& b) {
-    return Trimmed(a.Voornaam.View()) == Trimmed(b.Voornaam.View()) &&
-           Trimmed(a.AchterNaam.View()) == Trimmed(b.AchterNaam.View());
+    return TrimBlanks(a.Voornaam.View()) == TrimBlanks(b.Voornaam.View()) &&
+           TrimBlanks(a.AchterNaam.View()) == TrimBlanks(b.AchterNaam.View());
 }
 
 // Each player of the evening's group: his place in the tally now, or 0 when he is no longer
@@ -76,13 +72,6 @@ std::vector<int> Newcomers(const std::vector<int>& match, const Tally& now) {
     for (int j = 1; j <= std::min(now.Count, MaxGroupPlayers); ++j)
         if (!matched[j]) newcomers.push_back(j);
     return newcomers;
-}
-
-std::string NameOf(const TNaamRec& rec) {
-    const std::string first = Trimmed(rec.Voornaam.View()), last = Trimmed(rec.AchterNaam.View());
-    if (first.empty()) return last;
-    if (last.empty()) return first;
-    return first + " " + last;
 }
 
 bool InRegister(const MemberState& members, int32_t clubNo) {
@@ -177,14 +166,14 @@ ContinuationPlan PlanContinuation(const ConfigState& config, const MemberState& 
             if (match[p] == 0) {
                 if (PlaysInKeptRounds(store, g, p, fromRound) &&
                     !InRegister(members, tables.ClubNo[p])) {
-                    plan.Refusal = NameOf(was) + " (lid " + std::to_string(tables.ClubNo[p]) +
+                    plan.Refusal = PlayerName(was) + " (lid " + std::to_string(tables.ClubNo[p]) +
                                    ") speelt in de gespeelde ronden maar staat niet meer in "
                                    "de ledenlijst.";
                     return plan;
                 }
-                plan.Changes.push_back({g, p, PlayerChangeKind::Left, NameOf(was)});
+                plan.Changes.push_back({g, p, PlayerChangeKind::Left, PlayerName(was)});
             } else if (now.Names[match[p]].NaamRec.StatusNr != was.StatusNr) {
-                plan.Changes.push_back({g, p, PlayerChangeKind::StatusChanged, NameOf(was)});
+                plan.Changes.push_back({g, p, PlayerChangeKind::StatusChanged, PlayerName(was)});
             }
         }
         const std::vector<int> newcomers = Newcomers(match, now);
@@ -196,7 +185,7 @@ ContinuationPlan PlanContinuation(const ConfigState& config, const MemberState& 
         int number = count;
         for (int j : newcomers)
             plan.Changes.push_back(
-                {g, ++number, PlayerChangeKind::Came, NameOf(now.Names[j].NaamRec)});
+                {g, ++number, PlayerChangeKind::Came, PlayerName(now.Names[j].NaamRec)});
     }
     return plan;
 }

@@ -26,7 +26,10 @@ std::string GroupName(const ScheduleStore& store, int g) {
 }
 
 std::string PlayerName(const ScheduleStore& store, Group g, int p) {
-    const TNaamRec& rec = store.Of(g).Names[p].NaamRec;
+    return PlayerName(store.Of(g).Names[p].NaamRec);
+}
+
+std::string PlayerName(const TNaamRec& rec) {
     std::string first = Trimmed(rec.Voornaam.View()), last = Trimmed(rec.AchterNaam.View());
     if (first.empty()) return last;
     if (last.empty()) return first;

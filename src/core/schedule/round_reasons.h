@@ -16,6 +16,7 @@ std::string LowerFirst(std::string text);
 
 // "Voornaam Achternaam" of player p of group g.
 std::string PlayerName(const ScheduleStore& store, Group g, int p);
+std::string PlayerName(const TNaamRec& rec);
 
 // What a round's search found, for the wording.
 struct RoundFacts {
