@@ -5,8 +5,11 @@
 #include "core/evening/evening_capture.h"
 #include "core/evening/evening_file.h"
 #include "core/evening/evening_history.h"
+#include "core/evening/evening_keeper.h"
 #include "core/reports/report_build.h"
 #include "core/schedule/continuation.h"
+#include "failing_file_system.h"
+#include "file_test_support.h"
 #include "schedule_test_setup.h"
 
 #include <gtest/gtest.h>
@@ -161,4 +164,51 @@ TEST(EveningHistory, AnEveningReadBackShowsEveryReportAndRecomputesTheSameRest) 
         }
         EXPECT_EQ(AllReports(again), AllReports(*s)) << "recomputed from " << k;
     }
+}
+
+TEST(EveningKeeper, AFailedWriteIsToldOnceAndAGuardedFileIsOnlyOverwrittenWhenAsked) {
+    std::mt19937 rnd(33);
+    auto s = RandomNight(rnd, false);
+    ScratchFolder folder;
+    const std::string club = folder.Path("club.tvs");
+    EveningState& state = s->State->Evenings;
+    RecordComputation(state.History, s->Store(), s->State->Common, 1);
+    KeepEveningBeside(state, club);
+    ScriptedMessenger& msg = s->Ports.Messages;
+    msg.Clear();
+
+    FailingFileSystem full;
+    full.WriteLimit = 100;
+    EXPECT_FALSE(KeepEvening(state, msg, "nu", full));
+    EXPECT_FALSE(KeepEvening(state, msg, "nu", full));
+    ASSERT_EQ(msg.Shown.size(), 1u); // told once, and the work goes on
+    EXPECT_EQ(msg.Shown[0].Text.rfind("Het schema kan niet bewaard worden in het avondbestand:", 0),
+              0u);
+    EXPECT_FALSE(Exists(folder.Path("club.tve")));
+    ASSERT_TRUE(KeepEvening(state, msg, "nu"));
+
+    // Opened again: the evening is offered; "&Nee" leaves the file as it is.
+    const std::string kept = ReadBytes(folder.Path("club.tve"));
+    msg.Answer(ResultNo);
+    EXPECT_FALSE(OfferEvening(state, club, s->Store(), s->State->Common, msg));
+    EXPECT_NE(msg.Last().Text.find("Bij club.tvs hoort nog het schema van"), std::string::npos);
+    EXPECT_EQ(ReadBytes(folder.Path("club.tve")), kept);
+
+    // A damaged file is told, kept, and overwritten only after "&Ja".
+    WriteBytes(folder.Path("club.tve"), kept.substr(0, kept.size() / 2));
+    EXPECT_FALSE(OfferEvening(state, club, s->Store(), s->State->Common, msg));
+    EXPECT_EQ(msg.Last().Text.rfind("Het avondbestand club.tve kan niet gebruikt worden:", 0), 0u);
+    msg.Answer(ResultNo);
+    EXPECT_FALSE(KeepEvening(state, msg, "nu"));
+    EXPECT_FALSE(KeepEvening(state, msg, "nu")); // declined: not asked again
+    EXPECT_EQ(ReadBytes(folder.Path("club.tve")), kept.substr(0, kept.size() / 2));
+    EXPECT_FALSE(OfferEvening(state, club, s->Store(), s->State->Common, msg));
+    msg.Answer(ResultYes);
+    EXPECT_TRUE(KeepEvening(state, msg, "nu"));
+
+    // "&Ja" to the offer brings the evening back into an empty program.
+    ScheduleSetup again;
+    msg.Answer(ResultYes);
+    EXPECT_TRUE(OfferEvening(again.State->Evenings, club, again.Store(), again.State->Common, msg));
+    EXPECT_EQ(AllReports(again), AllReports(*s));
 }
