@@ -141,18 +141,7 @@ std::unique_ptr<ScheduleSetup> Continue(const ScheduleSetup& s, const NightSetUp
                                         bool literal) {
     auto next = Quiet(literal);
     *next->State = *s.State;
-    next->State->Members.MemberList.assign(1, TLedenObj{});
-    int clubNo = 0;
-    for (const auto& [group, code] : members.Members) {
-        TLedenObj member;
-        member.LidRecord.ClubNo = static_cast<int16_t>(++clubNo);
-        member.LidRecord.Voornaam = "Voor" + std::to_string(clubNo);
-        member.LidRecord.AchterNaam = "Achter" + std::to_string(clubNo);
-        member.LidRecord.Groep = group;
-        member.LidRecord.StatCode = code;
-        next->State->Members.MemberList.push_back(member);
-    }
-    next->State->Members.MemberCount = static_cast<int16_t>(members.Members.size());
+    next->Tally(members.Members);
     const ContinuationPlan plan =
         PlanContinuation(next->State->Configuration, next->State->Members, next->Store(), 1, k);
     EXPECT_TRUE(plan.Possible()) << plan.Refusal;

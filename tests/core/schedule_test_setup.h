@@ -80,6 +80,14 @@ struct ScheduleSetup {
     // A schedule with names: members as (group, status code), numbered 1.. as club numbers.
     void Names(const std::vector<std::pair<std::string, std::string>>& members, int doubles,
                int mixed, int courts, uint16_t pairing = 2, uint16_t pause = 5) {
+        Tally(members);
+        PrepareSchedule(State->Common, State->Configuration, State->Members, State->Store(),
+                        Input(doubles, mixed, courts, pairing, pause), Ports.Messages, Ports.Bell,
+                        View);
+    }
+
+    // The member register: members as (group, status code), numbered 1.. as club numbers.
+    void Tally(const std::vector<std::pair<std::string, std::string>>& members) {
         State->Members.MemberList.assign(1, TLedenObj{});
         int clubNo = 0;
         for (const auto& [group, code] : members) {
@@ -93,9 +101,6 @@ struct ScheduleSetup {
         }
         State->Members.MemberCount = static_cast<int16_t>(members.size());
         State->Members.MemberDataPresent = true;
-        PrepareSchedule(State->Common, State->Configuration, State->Members, State->Store(),
-                        Input(doubles, mixed, courts, pairing, pause), Ports.Messages, Ports.Bell,
-                        View);
     }
 
     void Start() { StartRun(State->Common, State->Configuration, State->Store(), Run); }
