@@ -131,6 +131,22 @@ bool PlaysInKeptRounds(const ScheduleStore& store, Group g, int p, int fromRound
                        [&](int r, int list) { return PlayedFromRoundTable(store, r, list); }) > 0;
 }
 
+// Whether a player with this status code, with games played before round fromRound, still
+// plays then and counts for the lowest number of games (players limited to two or three games
+// count only for the highest).
+bool SetsTheLowestCount(uint8_t statusNr, int fromRound, int games) {
+    if (statusNr == 0) return false; // no longer there
+    if (statusNr >= 64) {
+        // A letter: present up to the round it stands for.
+        const int last = statusNr >= 164   ? statusNr - 164
+                         : statusNr >= 114 ? statusNr - 114
+                                           : statusNr - 64;
+        return last >= fromRound;
+    }
+    const int most = statusNr <= 9 ? statusNr : statusNr / 10;
+    return most != 2 && most != 3 && games < most;
+}
+
 } // namespace
 
 ContinuationPlan PlanContinuation(const ConfigState& config, const MemberState& members,
@@ -227,14 +243,17 @@ bool PrepareContinuation(const ConfigState& config, const MemberState& members,
     store.ContinueFrom = fromRound;
 
     // A newcomer counts for the balance as if he had played as little as the players who were
-    // there: otherwise nobody could play beside him once they all had two games.
+    // there and set the lowest count: otherwise nobody could play beside him once they all had
+    // two games.
     for (Group g : {Men, Women}) {
         GroupTables& tables = store.Of(g);
         const int count = g == Men ? store.Params.NHeren : store.Params.NDames;
         int fewest = -1;
         for (int p = 1; p <= count; ++p) {
-            if (tables.JoinsAt[p] >= fromRound || tables.Names[p].NaamRec.StatusNr == 0) continue;
             const int games = KeptGames(store, g, p) + tables.BalanceCredit[p];
+            if (tables.JoinsAt[p] >= fromRound ||
+                !SetsTheLowestCount(tables.Names[p].NaamRec.StatusNr, fromRound, games))
+                continue;
             if (fewest < 0 || games < fewest) fewest = games;
         }
         for (int p = 1; p <= count; ++p)
