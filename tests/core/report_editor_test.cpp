@@ -1,6 +1,7 @@
 // The court-change editor on a hand-made schedule: clicks and Enter on a plain grid, and what
 // the reports show afterwards.
 
+#include "core/evening/evening_history.h"
 #include "core/reports/court_editor.h"
 #include "report_test_store.h"
 #include "table_grid.h"
@@ -15,8 +16,12 @@ struct EditorFixture {
     HandStore S;
     TableGrid Grid;
     CourtEditor Editor{S.State->Common, S.State->Store(), S.Messages, Grid};
+    std::vector<CourtExchange> Exchanges;
 
-    EditorFixture() { FillClubSchedule(S); }
+    EditorFixture() {
+        FillClubSchedule(S);
+        Editor.OnExchange = [this](const CourtExchange& e) { Exchanges.push_back(e); };
+    }
 
     void Open() {
         ReportOpening opening = PrepareReport(S.State->Common, S.State->Configuration,
@@ -65,6 +70,7 @@ TEST(CourtEditor, APlayerWhoSatOutTakesTheCourtAndOneGameMoves) {
     EXPECT_EQ(f.S.Messages.Last().Kind, KindInformatie);
     EXPECT_EQ(f.Cell(4, 3), "-");
     EXPECT_EQ(f.Cell(4, 4), "1");
+    EXPECT_EQ(f.Exchanges, (std::vector<CourtExchange>{{Men, 1, 1, 5}}));
 
     const ScheduleStore& store = f.S.Store();
     EXPECT_EQ(store.RoundTable[1].Courts[1], (Slots{5, 2, 3, 4}));
@@ -112,6 +118,16 @@ TEST(CourtEditor, CourtCodesAreTranslatedAndOnlyTheGroupsSlotsChange) {
     EXPECT_EQ(store.RoundTable[3].Courts[1], (Slots{1, 1, 4, 4}));
     EXPECT_EQ(store.RoundTable[3].Courts[2], (Slots{3, 3, 2, 2}));
     EXPECT_EQ(store.Of(Women).CourtOfPlayer[3].Court[4], 1);
+
+    // The exchanges told, made again on the schedule as computed, give the edited tables.
+    EXPECT_EQ(f.Exchanges, (std::vector<CourtExchange>{{Men, 3, 4, 2}, {Women, 3, 4, 2}}));
+    EditorFixture again;
+    again.S.State->Common.BaanCode = f.S.State->Common.BaanCode;
+    for (const CourtExchange& e : f.Exchanges)
+        EXPECT_TRUE(MakeHandEdit({e.G, e.Round, e.PlayerA, e.PlayerB}, again.S.Store(),
+                                 again.S.State->Common));
+    EXPECT_EQ(again.S.Store().RoundTable[3].Courts, store.RoundTable[3].Courts);
+    EXPECT_EQ(again.S.Store().Of(Men).PlayCount, store.Of(Men).PlayCount);
 }
 
 TEST(CourtEditor, RefusalsAndSilentCases) {
@@ -149,6 +165,7 @@ TEST(CourtEditor, RefusalsAndSilentCases) {
         EXPECT_EQ(f.S.Store().RoundTable[1].Courts, before.Courts) << c.what;
         EXPECT_EQ(f.S.Store().Of(Men).PlayCount, countsBefore) << c.what;
         EXPECT_EQ(f.Grid.Prompt, "") << c.what;
+        EXPECT_TRUE(f.Exchanges.empty()) << c.what;
     }
 }
 

@@ -73,6 +73,8 @@ TResultsForm::TResultsForm(AppState& state, const WindowPorts& ports, QWidget* p
     setWindowTitle("Schema Resultaten");
     setProperty("helpContext", 250);
     CreateControls();
+    CreateHistoryControls();
+    EditorPart->OnExchange = [this](const CourtExchange& exchange) { RecordExchange(exchange); };
     resize(720, 504);
 }
 
@@ -143,6 +145,10 @@ void TResultsForm::CreateControls() {
     button(PreviewBtn, "PreviewBtn", "&Voorbeeld", "Afdrukvoorbeeld van het overzicht", 307);
     button(HelpResBtn, "HelpResBtn", "&Help",
            "Opent Help venster voor de verschillende overzichten", 250);
+    button(OngedaanBtn, "OngedaanBtn", "&Ongedaan maken",
+           "Laatste wijziging van het schema ongedaan maken (Ctrl+Z)", 257);
+    button(OpnieuwBtn, "OpnieuwBtn", "Op&nieuw",
+           "Ongedaan gemaakte wijziging opnieuw uitvoeren (Ctrl+Y)", 258);
     connect(StopBtn, &QPushButton::clicked, this, &TResultsForm::StopBtnClick);
     connect(RedBtn, &QPushButton::clicked, this, &TResultsForm::RedBtnClick);
     connect(PrintBtn, &QPushButton::clicked, this, &TResultsForm::PrintBtnClick);
@@ -172,6 +178,8 @@ void TResultsForm::CreateControls() {
 void TResultsForm::PlaceBottomPanel() {
     BottomPanel->setGeometry(0, height() - BottomPanelHeight, width(), BottomPanelHeight);
     HelpResBtn->move(std::max(Layout.ListLeft, 8), 7);
+    OngedaanBtn->move(HelpResBtn->geometry().right() + 9, 7);
+    OpnieuwBtn->move(OngedaanBtn->geometry().right() + 9, 7);
     int x = width() - 8;
     for (QPushButton* b : {PreviewBtn, PrintBtn, RedBtn, StopBtn}) {
         if (b->isHidden()) continue;
@@ -215,6 +223,7 @@ void TResultsForm::OpenResultaten(uint16_t opt) {
     SetupReportColumns(opt);
     ShowReportLines(opt);
     setUpdatesEnabled(true);
+    UpdateHistoryCommands();
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
@@ -365,6 +374,7 @@ void TResultsForm::HelpResBtnClick() {
 
 void TResultsForm::FormActivate() {
     PasFormAan(this);
+    UpdateHistoryCommands();
     if (Opt == ReportEditor)
         BewerkGrid->setFocus();
     else
