@@ -203,6 +203,7 @@ void TResultsForm::OpenResultaten(uint16_t opt) {
     if (State.Common.ScheduleKind == ScheduleNone) return;
     VoeginRij->setEnabled(opt != ReportEditor);
     VerwijderRij->setEnabled(opt != ReportEditor);
+    AdoptComputedSchedule();
     ReportOpening opening =
         PrepareReport(State.Common, State.Configuration, State.Store(), Ports.Msg, opt);
     // A refused report leaves an open window as it was, title included.

@@ -123,6 +123,9 @@ private:
     void PlaceBottomPanel();
     // A hand edit the editor made goes into the evening's history and its file.
     void RecordExchange(const CourtExchange& exchange);
+    // A computed schedule that the history does not hold yet becomes its first version, so that
+    // the edits made on it can be undone down to it.
+    void AdoptComputedSchedule();
     void AfterHistoryStep();
     std::unique_ptr<GridAdapter> Grid;
     std::unique_ptr<CourtEditor> EditorPart;

@@ -30,6 +30,14 @@ void TResultsForm::CreateHistoryControls() {
     UpdateHistoryCommands();
 }
 
+void TResultsForm::AdoptComputedSchedule() {
+    ScheduleStore& store = State.Store();
+    if (!State.Evenings.History.Empty() || !store.HoldsRunOfCurrentSetUp() || store.NumRounds <= 0)
+        return;
+    RecordComputation(State.Evenings.History, store, State.Common, 1);
+    KeepEveningNow(State, Ports.Msg, Ports.Time);
+}
+
 void TResultsForm::UpdateHistoryCommands() {
     const bool undo = CanUndo(State.Evenings.History);
     const bool redo = CanRedo(State.Evenings.History);
