@@ -170,9 +170,11 @@ private slots:
             {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "1100", true},
         };
         for (const Step& step : steps) {
+            form->BewerkGrid->setCurrentCell(3, 5);
             QTest::keyClick(form->BewerkGrid, step.key, step.modifiers);
             QCOMPARE(states(), QString(step.after));
             QCOMPARE(form->Opt, 5);
+            QCOMPARE(form->BewerkGrid->currentRow() * 10 + form->BewerkGrid->currentColumn(), 35);
             QCOMPARE(form->UitLijst.size(), std::size_t(edited.size()));
             QCOMPARE(p.Lines(5) == edited, step.edited);
         }

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QKeySequence>
 #include <QPushButton>
+#include <QTableWidget>
 
 void TResultsForm::CreateHistoryControls() {
     for (QPushButton* b : {OngedaanBtn, OpnieuwBtn})
@@ -63,13 +64,18 @@ void TResultsForm::OpnieuwBtnClick() {
 }
 
 // The store holds a schedule of its own now: the report on show (the editor's grid included) is
-// built from it. A step back to a schedule with pairs has no editor: the pair schedule shows.
+// built from it, and the editor keeps the cell the organiser stood on. A step back to a schedule
+// with pairs has no editor: the pair schedule shows.
 void TResultsForm::AfterHistoryStep() {
     const int opt = Opt;
+    const int row = BewerkGrid->currentRow(), col = BewerkGrid->currentColumn();
     if (opt == ReportEditor && State.Common.ScheduleKind != ScheduleWithNames)
         OpenResultaten(ReportPairSchedule);
     else
         OpenResultaten(static_cast<uint16_t>(opt));
+    if (Opt == ReportEditor && row > 0 && row < BewerkGrid->rowCount() && col > 0 &&
+        col < BewerkGrid->columnCount())
+        BewerkGrid->setCurrentCell(row, col);
     KeepEveningNow(State, Ports.Msg, Ports.Time);
     UpdateHistoryCommands();
 }
