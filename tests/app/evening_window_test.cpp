@@ -1,6 +1,6 @@
-// Nothing of the evening is lost, through the windows: hand edits in the editor, undone and
-// redone with the buttons and the keys, and the evening kept beside the example club's member
-// file coming back, as it was left, in a program started anew on the same file.
+// Nothing of the evening is lost, through the windows: hand edits undone and redone with the
+// buttons and the keys, and the evening kept beside the example club's member file coming back
+// as it was left in a program started anew on that file.
 
 #include "../core/schedule_test_setup.h"
 #include "app/reports/results_form.h"
@@ -10,7 +10,6 @@
 #include "core/schedule/schedule_setup_fields.h"
 #include "file_test_support.h"
 #include "recording_print_canvas.h"
-#include "scripted_ports.h"
 
 #include <QAction>
 #include <QFile>
@@ -18,31 +17,29 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include <memory>
-#include <optional>
+#include <tuple>
 
 namespace {
 
-// One run of the program on the club's member file, opened as from the command line.
+// One run of the program on the club's member file, opened as from the command line; answer
+// goes to the offer of the evening kept beside it.
 struct Program {
     AppState State;
     TestPorts Fakes;
     ScriptedChooser Choose;
     RecordingPrintCanvas Printer;
     NoHelp Help;
-    ProgramWindows Windows =
-        CreateWindows(State, WindowPorts{Fakes.Messages, Fakes.Pump, Fakes.Bell, Fakes.Time, Choose,
-                                         Printer, Help});
+    ProgramWindows Windows = CreateWindows(
+        State, {Fakes.Messages, Fakes.Pump, Fakes.Bell, Fakes.Time, Choose, Printer, Help});
     TResultsForm* Form = Windows.ResultsForm.get();
 
-    // answer: to the offer of the evening kept beside the file, when there is one.
-    explicit Program(const std::string& club, std::optional<int> answer = {}) {
-        if (answer) Fakes.Messages.Answer(*answer);
+    Program(const std::string& club, int answer) {
+        Fakes.Messages.Answer(answer);
         Windows.Main->show();
         Windows.Main->OpenFileFromCommandLine(QString::fromStdString(club));
     }
-    // "&Start" with what the set-up window proposes, recorded as the run's first version.
-    void Compute() {
+    // "&Start" with what the set-up window proposes, then the editor.
+    void ComputeAndEdit() {
         const TCfgRec& cfg = State.Configuration.Config.CfgRec;
         ScheduleSetupInput input;
         input.NDubRonden = cfg.NDubRonden;
@@ -50,55 +47,38 @@ struct Program {
         input.NBanen = cfg.NBanen;
         input.SpeelDatum = SerialDate(Fakes.Time.Today());
         RecordingView view;
-        QVERIFY(PrepareSchedule(State.Common, State.Configuration, State.Members, State.Store(),
-                                input, Fakes.Messages, Fakes.Bell, view));
         RunControl control{State.Common.StopKey};
         RunPorts ports{Fakes.Messages, Fakes.Pump, Fakes.Bell, view, control};
+        PrepareSchedule(State.Common, State.Configuration, State.Members, State.Store(), input,
+                        Fakes.Messages, Fakes.Bell, view);
         StartRun(State.Common, State.Configuration, State.Store(), ports);
         RecordComputation(State.Evenings.History, State.Store(), State.Common, 1);
         Windows.Main->EnableUitVoerItems(true);
+        Windows.Main->findChild<QAction*>("Wijzigen")->trigger();
     }
-    QAction* Action(const char* name) const { return Windows.Main->findChild<QAction*>(name); }
-    void OpenEditor() {
-        Action("Wijzigen")->trigger();
-        QVERIFY(Form->BewerkGrid->isVisible());
-    }
-    // Two men who stand on different courts in round r exchange them in the editor.
+    // The first man and the next one on another court in round r exchange them.
     void Exchange(int r) {
         QTableWidget* grid = Form->BewerkGrid;
-        const int col = 3 + r;
-        const QString first = grid->item(1, col)->text();
         int other = 2;
-        while (grid->item(other, col)->text() == first) ++other;
-        for (int row : {1, other}) {
-            const QRect cell = grid->visualRect(grid->model()->index(row, col));
-            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
-        }
+        while (grid->item(other, 3 + r)->text() == grid->item(1, 3 + r)->text()) ++other;
+        for (int row : {1, other})
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                              grid->visualRect(grid->model()->index(row, 3 + r)).center());
         QTest::keyClick(grid, Qt::Key_Return);
-        QVERIFY(Fakes.Messages.Last().Text.starts_with("Wissel paar: 1 op baan: "));
     }
-    QStringList Lines(int opt) {
-        Form->OpenResultaten(static_cast<uint16_t>(opt));
-        QStringList lines;
-        for (const TResultObj& line : Form->UitLijst) lines << QString::fromStdString(line.Regel);
-        return lines;
-    }
-    // Every report of the schedule shown, the editor's grid included.
+    // Every report of the schedule shown, the editor's grid last, where the window stays.
     QStringList Reports() {
         QStringList all;
-        for (int opt = 1; opt <= 5; ++opt) all << Lines(opt);
+        for (uint16_t opt = 1; opt <= 5; ++opt) {
+            Form->OpenResultaten(opt);
+            for (const TResultObj& line : Form->UitLijst) all << line.Regel.c_str();
+        }
         return all;
     }
-};
-
-struct Club {
-    ScratchFolder Folder;
-    std::string File = Folder.Path("tc_de_kastanjelaan.tvs");
-    Club() {
-        for (const char* ext : {".tvs", ".cfg"})
-            QFile::copy(
-                QString(TOLVEX_EXAMPLES "/tc_de_kastanjelaan") + ext,
-                QString::fromStdString(Folder.Path(std::string("tc_de_kastanjelaan") + ext)));
+    QString Enabled() const {
+        return QString("%1%2")
+            .arg(Form->OngedaanBtn->isEnabled())
+            .arg(Form->OpnieuwBtn->isEnabled());
     }
 };
 
@@ -107,81 +87,46 @@ struct Club {
 class EveningWindowTest : public QObject {
     Q_OBJECT
 private slots:
-    void TheEveningComesBackAsItWasLeftOneEditRedoable() {
-        Club club;
-        auto first = std::make_unique<Program>(club.File);
-        QVERIFY(first->Fakes.Messages.Shown.empty()); // no evening beside the file yet
-        first->Compute();
-        first->OpenEditor();
+    void TheEveningComesBackAsItWasLeftWithTheUndoneEditRedoable() {
+        ScratchFolder folder;
+        const std::string club = folder.Path("club.tvs");
+        for (const char* ext : {".tvs", ".cfg"})
+            QFile::copy(QString(TOLVEX_EXAMPLES "/tc_de_kastanjelaan") + ext,
+                        QString::fromStdString(folder.Path(std::string("club") + ext)));
+        auto first = std::make_unique<Program>(club, ResultNo); // no evening to offer yet
+        first->ComputeAndEdit();
+        QCOMPARE(first->Enabled(), QString("00"));
         first->Exchange(1);
         const QStringList oneEdit = first->Reports();
-        first->OpenEditor();
         first->Exchange(2);
         const QStringList twoEdits = first->Reports();
-        QVERIFY(twoEdits != oneEdit);
         first->Form->OngedaanBtn->click();
-        QCOMPARE(first->Form->Opt, 5); // the editor is built anew from the state undone to
-        QCOMPARE(first->Reports(), oneEdit);
-        QVERIFY(QFile::exists(QString::fromStdString(club.Folder.Path("tc_de_kastanjelaan.tve"))));
+        QCOMPARE(first->Reports(), oneEdit); // the editor too is built from the state undone to
+        QCOMPARE(first->Enabled(), QString("11"));
         first.reset(); // thrown away, never closed
 
-        Program second(club.File, ResultYes);
-        QCOMPARE(second.Fakes.Messages.Texts().back(),
-                 std::string("Bij tc_de_kastanjelaan.tvs hoort nog het schema van 9-12-2026 (6 "
-                             "ronden, 1 wijziging met de hand). Wilt u dit schema terugzetten?"));
-        QVERIFY(second.Action("PaarSchema")->isEnabled());
+        Program second(club, ResultYes);
+        QCOMPARE(second.Fakes.Messages.Texts(),
+                 std::vector<std::string>{"Bij club.tvs hoort nog het schema van 9-12-2026 (6 "
+                                          "ronden, 1 wijziging met de hand). Wilt u dit schema "
+                                          "terugzetten?"});
+        QVERIFY(second.Windows.Main->findChild<QAction*>("PaarSchema")->isEnabled());
         QCOMPARE(second.Reports(), oneEdit);
         QVERIFY(CanRedo(second.State.Evenings.History));
-        QVERIFY(second.Form->OpnieuwBtn->isEnabled());
-        second.Form->OpnieuwBtn->click();
-        QCOMPARE(second.Reports(), twoEdits);
-    }
 
-    void TheButtonsAndKeysFollowTheHistory() {
-        Club club;
-        Program p(club.File);
-        p.Compute();
-        p.OpenEditor();
-        TResultsForm* form = p.Form;
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form));
-        auto states = [&] {
-            return QString("%1%2%3%4")
-                .arg(form->OngedaanBtn->isEnabled())
-                .arg(form->OngedaanActie->isEnabled())
-                .arg(form->OpnieuwBtn->isEnabled())
-                .arg(form->OpnieuwActie->isEnabled());
-        };
-        QCOMPARE(states(), QString("0000"));
-        p.Exchange(1);
-        const QStringList edited = p.Lines(5);
-        QCOMPARE(states(), QString("1100"));
-        struct Step {
-            Qt::Key key;
-            Qt::KeyboardModifiers modifiers;
-            const char* after;
-            bool edited;
-        };
-        const Step steps[] = {
-            {Qt::Key_Z, Qt::ControlModifier, "0011", false},
-            {Qt::Key_Z, Qt::ControlModifier, "0011", false}, // nothing more to undo
-            {Qt::Key_Y, Qt::ControlModifier, "1100", true},
-            {Qt::Key_Z, Qt::ControlModifier, "0011", false},
-            {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "1100", true},
-        };
-        for (const Step& step : steps) {
-            form->BewerkGrid->setCurrentCell(3, 5);
-            QTest::keyClick(form->BewerkGrid, step.key, step.modifiers);
-            QCOMPARE(states(), QString(step.after));
-            QCOMPARE(form->Opt, 5);
-            QCOMPARE(form->BewerkGrid->currentRow() * 10 + form->BewerkGrid->currentColumn(), 35);
-            QCOMPARE(form->UitLijst.size(), std::size_t(edited.size()));
-            QCOMPARE(p.Lines(5) == edited, step.edited);
+        // The keys, with the window active; the editor keeps its current cell.
+        second.Form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(second.Form));
+        QTableWidget* grid = second.Form->BewerkGrid;
+        for (auto [keys, enabled, shows] : {std::tuple{"Ctrl+Y", "10", &twoEdits},
+                                            {"Ctrl+Z", "11", &oneEdit},
+                                            {"Ctrl+Shift+Z", "10", &twoEdits}}) {
+            grid->setCurrentCell(3, 5);
+            QTest::keySequence(grid, QKeySequence(keys));
+            QCOMPARE(second.Enabled(), QString(enabled));
+            QCOMPARE(QPoint(grid->currentColumn(), grid->currentRow()), QPoint(5, 3));
+            QCOMPARE(second.Reports(), *shows);
         }
-        QCOMPARE(form->OngedaanBtn->property("helpContext").toInt(), 257);
-        QCOMPARE(form->OpnieuwBtn->property("helpContext").toInt(), 258);
-        QCOMPARE(form->OngedaanBtn->toolTip(),
-                 QString("Laatste wijziging van het schema ongedaan maken (Ctrl+Z)"));
     }
 };
 

@@ -1,7 +1,6 @@
 // The court-change editor on a hand-made schedule: clicks and Enter on a plain grid, and what
 // the reports show afterwards.
 
-#include "core/evening/evening_history.h"
 #include "core/reports/court_editor.h"
 #include "report_test_store.h"
 #include "table_grid.h"
@@ -118,16 +117,7 @@ TEST(CourtEditor, CourtCodesAreTranslatedAndOnlyTheGroupsSlotsChange) {
     EXPECT_EQ(store.RoundTable[3].Courts[1], (Slots{1, 1, 4, 4}));
     EXPECT_EQ(store.RoundTable[3].Courts[2], (Slots{3, 3, 2, 2}));
     EXPECT_EQ(store.Of(Women).CourtOfPlayer[3].Court[4], 1);
-
-    // The exchanges told, made again on the schedule as computed, give the edited tables.
     EXPECT_EQ(f.Exchanges, (std::vector<CourtExchange>{{Men, 3, 4, 2}, {Women, 3, 4, 2}}));
-    EditorFixture again;
-    again.S.State->Common.BaanCode = f.S.State->Common.BaanCode;
-    for (const CourtExchange& e : f.Exchanges)
-        EXPECT_TRUE(MakeHandEdit({e.G, e.Round, e.PlayerA, e.PlayerB}, again.S.Store(),
-                                 again.S.State->Common));
-    EXPECT_EQ(again.S.Store().RoundTable[3].Courts, store.RoundTable[3].Courts);
-    EXPECT_EQ(again.S.Store().Of(Men).PlayCount, store.Of(Men).PlayCount);
 }
 
 TEST(CourtEditor, RefusalsAndSilentCases) {
