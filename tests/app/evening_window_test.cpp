@@ -71,6 +71,9 @@ struct Program {
         QStringList all;
         for (uint16_t opt = 1; opt <= 5; ++opt) {
             Form->OpenResultaten(opt);
+            // The undo and redo buttons stand clear of the buttons on the right.
+            QTest::qVerify(Form->OpnieuwBtn->geometry().right() < Form->StopBtn->x(),
+                           "Opnieuw left of Sluit", "", __FILE__, __LINE__);
             for (const TResultObj& line : Form->UitLijst) all << line.Regel.c_str();
         }
         return all;

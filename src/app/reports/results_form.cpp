@@ -16,6 +16,8 @@
 #include <QToolTip>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int BottomPanelHeight = 41;
@@ -177,9 +179,6 @@ void TResultsForm::CreateControls() {
 
 void TResultsForm::PlaceBottomPanel() {
     BottomPanel->setGeometry(0, height() - BottomPanelHeight, width(), BottomPanelHeight);
-    HelpResBtn->move(std::max(Layout.ListLeft, 8), 7);
-    OngedaanBtn->move(HelpResBtn->geometry().right() + 9, 7);
-    OpnieuwBtn->move(OngedaanBtn->geometry().right() + 9, 7);
     int x = width() - 8;
     for (QPushButton* b : {PreviewBtn, PrintBtn, RedBtn, StopBtn}) {
         if (b->isHidden()) continue;
@@ -187,6 +186,12 @@ void TResultsForm::PlaceBottomPanel() {
         b->move(x, 7);
         x -= 8;
     }
+    // The help button stands below the list, as far right as leaves room for the undo and redo
+    // buttons beside it.
+    const int room = x - HelpResBtn->width() - OngedaanBtn->width() - OpnieuwBtn->width() - 18;
+    HelpResBtn->move(std::clamp(Layout.ListLeft, 8, std::max(room, 8)), 7);
+    OngedaanBtn->move(HelpResBtn->geometry().right() + 9, 7);
+    OpnieuwBtn->move(OngedaanBtn->geometry().right() + 9, 7);
 }
 
 void TResultsForm::resizeEvent(QResizeEvent* event) {
