@@ -15,8 +15,12 @@ struct EditorFixture {
     HandStore S;
     TableGrid Grid;
     CourtEditor Editor{S.State->Common, S.State->Store(), S.Messages, Grid};
+    std::vector<CourtExchange> Exchanges;
 
-    EditorFixture() { FillClubSchedule(S); }
+    EditorFixture() {
+        FillClubSchedule(S);
+        Editor.OnExchange = [this](const CourtExchange& e) { Exchanges.push_back(e); };
+    }
 
     void Open() {
         ReportOpening opening = PrepareReport(S.State->Common, S.State->Configuration,
@@ -65,6 +69,7 @@ TEST(CourtEditor, APlayerWhoSatOutTakesTheCourtAndOneGameMoves) {
     EXPECT_EQ(f.S.Messages.Last().Kind, KindInformatie);
     EXPECT_EQ(f.Cell(4, 3), "-");
     EXPECT_EQ(f.Cell(4, 4), "1");
+    EXPECT_EQ(f.Exchanges, (std::vector<CourtExchange>{{Men, 1, 1, 5}}));
 
     const ScheduleStore& store = f.S.Store();
     EXPECT_EQ(store.RoundTable[1].Courts[1], (Slots{5, 2, 3, 4}));
@@ -112,6 +117,7 @@ TEST(CourtEditor, CourtCodesAreTranslatedAndOnlyTheGroupsSlotsChange) {
     EXPECT_EQ(store.RoundTable[3].Courts[1], (Slots{1, 1, 4, 4}));
     EXPECT_EQ(store.RoundTable[3].Courts[2], (Slots{3, 3, 2, 2}));
     EXPECT_EQ(store.Of(Women).CourtOfPlayer[3].Court[4], 1);
+    EXPECT_EQ(f.Exchanges, (std::vector<CourtExchange>{{Men, 3, 4, 2}, {Women, 3, 4, 2}}));
 }
 
 TEST(CourtEditor, RefusalsAndSilentCases) {
@@ -149,6 +155,7 @@ TEST(CourtEditor, RefusalsAndSilentCases) {
         EXPECT_EQ(f.S.Store().RoundTable[1].Courts, before.Courts) << c.what;
         EXPECT_EQ(f.S.Store().Of(Men).PlayCount, countsBefore) << c.what;
         EXPECT_EQ(f.Grid.Prompt, "") << c.what;
+        EXPECT_TRUE(f.Exchanges.empty()) << c.what;
     }
 }
 

@@ -19,15 +19,20 @@ void MemberFileCommands::Nieuw() {
     NewLedenInput(State.Configuration, State.Members, Msg, *this, *this);
 }
 
-void MemberFileCommands::Open() {
-    OpenMemberFile(State.Common, State.Configuration, State.Members, Msg, Files, *this, *this);
+bool MemberFileCommands::Open() {
+    const bool loaded =
+        OpenMemberFile(State.Common, State.Configuration, State.Members, Msg, Files, *this, *this)
+            .Loaded;
     AfterOpen();
+    return loaded;
 }
 
-void MemberFileCommands::OpenNamed(const QString& fileName) {
-    OpenNamedMemberFile(State.Common, State.Configuration, State.Members, Msg, *this, *this,
-                        QFile::encodeName(fileName).toStdString());
+bool MemberFileCommands::OpenNamed(const QString& fileName) {
+    const bool loaded = OpenNamedMemberFile(State.Common, State.Configuration, State.Members, Msg,
+                                            *this, *this, QFile::encodeName(fileName).toStdString())
+                            .Loaded;
     AfterOpen();
+    return loaded;
 }
 
 void MemberFileCommands::AfterOpen() {

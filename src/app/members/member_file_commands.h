@@ -20,9 +20,10 @@ public:
 
     // The commands.
     void Nieuw();
-    void Open();
-    void OpenNamed(const QString& fileName); // a member file named on the command line
-    bool Save(bool saveAs);                  // "&Bewaren" / "Bewaren &als..." and their buttons
+    // "&Open" and a member file named on the command line: true when a file was loaded.
+    bool Open();
+    bool OpenNamed(const QString& fileName);
+    bool Save(bool saveAs); // "&Bewaren" / "Bewaren &als..." and their buttons
     // The grid's "&Red" and F3, and saving while closing (answered Yes to "Bestand bewaren ?").
     bool SaveForGrid();
     bool SaveWhileClosing();

@@ -16,6 +16,8 @@
 #include <QToolTip>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int BottomPanelHeight = 41;
@@ -73,6 +75,8 @@ TResultsForm::TResultsForm(AppState& state, const WindowPorts& ports, QWidget* p
     setWindowTitle("Schema Resultaten");
     setProperty("helpContext", 250);
     CreateControls();
+    CreateHistoryControls();
+    EditorPart->OnExchange = [this](const CourtExchange& exchange) { RecordExchange(exchange); };
     resize(720, 504);
 }
 
@@ -143,6 +147,10 @@ void TResultsForm::CreateControls() {
     button(PreviewBtn, "PreviewBtn", "&Voorbeeld", "Afdrukvoorbeeld van het overzicht", 307);
     button(HelpResBtn, "HelpResBtn", "&Help",
            "Opent Help venster voor de verschillende overzichten", 250);
+    button(OngedaanBtn, "OngedaanBtn", "&Ongedaan maken",
+           "Laatste wijziging van het schema ongedaan maken (Ctrl+Z)", 257);
+    button(OpnieuwBtn, "OpnieuwBtn", "Op&nieuw",
+           "Ongedaan gemaakte wijziging opnieuw uitvoeren (Ctrl+Y)", 258);
     connect(StopBtn, &QPushButton::clicked, this, &TResultsForm::StopBtnClick);
     connect(RedBtn, &QPushButton::clicked, this, &TResultsForm::RedBtnClick);
     connect(PrintBtn, &QPushButton::clicked, this, &TResultsForm::PrintBtnClick);
@@ -171,7 +179,6 @@ void TResultsForm::CreateControls() {
 
 void TResultsForm::PlaceBottomPanel() {
     BottomPanel->setGeometry(0, height() - BottomPanelHeight, width(), BottomPanelHeight);
-    HelpResBtn->move(std::max(Layout.ListLeft, 8), 7);
     int x = width() - 8;
     for (QPushButton* b : {PreviewBtn, PrintBtn, RedBtn, StopBtn}) {
         if (b->isHidden()) continue;
@@ -179,6 +186,12 @@ void TResultsForm::PlaceBottomPanel() {
         b->move(x, 7);
         x -= 8;
     }
+    // The help button stands below the list, as far right as leaves room for the undo and redo
+    // buttons beside it.
+    const int room = x - HelpResBtn->width() - OngedaanBtn->width() - OpnieuwBtn->width() - 18;
+    HelpResBtn->move(std::clamp(Layout.ListLeft, 8, std::max(room, 8)), 7);
+    OngedaanBtn->move(HelpResBtn->geometry().right() + 9, 7);
+    OpnieuwBtn->move(OngedaanBtn->geometry().right() + 9, 7);
 }
 
 void TResultsForm::resizeEvent(QResizeEvent* event) {
@@ -195,6 +208,7 @@ void TResultsForm::OpenResultaten(uint16_t opt) {
     if (State.Common.ScheduleKind == ScheduleNone) return;
     VoeginRij->setEnabled(opt != ReportEditor);
     VerwijderRij->setEnabled(opt != ReportEditor);
+    AdoptComputedSchedule();
     ReportOpening opening =
         PrepareReport(State.Common, State.Configuration, State.Store(), Ports.Msg, opt);
     // A refused report leaves an open window as it was, title included.
@@ -215,6 +229,7 @@ void TResultsForm::OpenResultaten(uint16_t opt) {
     SetupReportColumns(opt);
     ShowReportLines(opt);
     setUpdatesEnabled(true);
+    UpdateHistoryCommands();
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
@@ -365,6 +380,7 @@ void TResultsForm::HelpResBtnClick() {
 
 void TResultsForm::FormActivate() {
     PasFormAan(this);
+    UpdateHistoryCommands();
     if (Opt == ReportEditor)
         BewerkGrid->setFocus();
     else

@@ -51,6 +51,12 @@ public:
     void FormActivate();
     void BewerkGridClick();
     void BewerkGridKeyPress(char key);
+    // Undo and redo over the evening's history (results_form_history.cpp): the report on show
+    // is built anew from the state stepped to, and the evening file follows.
+    void OngedaanBtnClick();
+    void OpnieuwBtnClick();
+    // "Ongedaan maken" and "Opnieuw" enabled as the history allows.
+    void UpdateHistoryCommands();
     // Export, printing and the print preview of the shown report (report_print_commands.cpp).
     void RedBtnClick();
     void PrintBtnClick();
@@ -92,6 +98,11 @@ public:
     QPushButton* PrintBtn = nullptr;
     QPushButton* PreviewBtn = nullptr;
     QPushButton* HelpResBtn = nullptr;
+    QPushButton* OngedaanBtn = nullptr;
+    QPushButton* OpnieuwBtn = nullptr;
+    // The same commands on the keys: Ctrl+Z, and Ctrl+Y or Ctrl+Shift+Z.
+    QAction* OngedaanActie = nullptr;
+    QAction* OpnieuwActie = nullptr;
     QMenu* PopupResultMenu = nullptr;
     std::array<QAction*, 6> ReportItems{}; // [1..5] by Tag
     QAction* VoeginRij = nullptr;
@@ -108,7 +119,14 @@ protected:
 private:
     class GridAdapter;
     void CreateControls();
+    void CreateHistoryControls();
     void PlaceBottomPanel();
+    // A hand edit the editor made goes into the evening's history and its file.
+    void RecordExchange(const CourtExchange& exchange);
+    // A computed schedule that the history does not hold yet becomes its first version, so that
+    // the edits made on it can be undone down to it.
+    void AdoptComputedSchedule();
+    void AfterHistoryStep();
     std::unique_ptr<GridAdapter> Grid;
     std::unique_ptr<CourtEditor> EditorPart;
 };

@@ -167,6 +167,11 @@ private:
     RecoveryCopy ListForRecovery() const;
     void SettleRecoveryIfReplaced(const RecoveryCopy& before);
     void SettleRecovery();
+    // The evening beside the member file (main_window_evening.cpp): offered back after a file
+    // was opened, and kept beside the list's file after "&Nieuw" and after a save under another
+    // name.
+    void OfferEveningOfList();
+    void EveningFollowsList();
     // The member grid's parts and the bottom panel with group G.
     void ShowGridParts(bool shown);
 

@@ -44,31 +44,43 @@ MemberFileCommands& TTolvex12::FileCommands() {
 
 void TTolvex12::Nieuw1Click() {
     FileCommands().Nieuw();
+    // The new list has no file yet: its evening is kept once it is saved under a name.
+    EveningFollowsList();
     if (State.Configuration.ConfigOK) SettleRecovery();
 }
 
 void TTolvex12::Open1Click() {
     RecoveryCopy before = ListForRecovery();
-    FileCommands().Open();
+    const bool loaded = FileCommands().Open();
     SettleRecoveryIfReplaced(before);
+    if (loaded) OfferEveningOfList();
 }
 
 void TTolvex12::OpenFileFromCommandLine(const QString& fileName) {
     RecoveryCopy before = ListForRecovery();
-    FileCommands().OpenNamed(fileName);
+    const bool loaded = FileCommands().OpenNamed(fileName);
     SettleRecoveryIfReplaced(before);
+    if (loaded) OfferEveningOfList();
 }
 
+// "&Bewaren" of a list without a file asks for a name as "Bewaren &als..." does: after every
+// save the evening follows the file.
 void TTolvex12::Bewaren1Click() {
-    if (FileCommands().Save(false)) SettleRecovery();
+    if (!FileCommands().Save(false)) return;
+    SettleRecovery();
+    EveningFollowsList();
 }
 
 void TTolvex12::Bewarenals1Click() {
-    if (FileCommands().Save(true)) SettleRecovery();
+    if (!FileCommands().Save(true)) return;
+    SettleRecovery();
+    EveningFollowsList();
 }
 
 void TTolvex12::SaveBtnClick() {
-    if (FileCommands().SaveForGrid()) SettleRecovery();
+    if (!FileCommands().SaveForGrid()) return;
+    SettleRecovery();
+    EveningFollowsList();
 }
 
 bool TTolvex12::ClubNumbersUnique() {
@@ -76,7 +88,9 @@ bool TTolvex12::ClubNumbersUnique() {
 }
 
 void TTolvex12::SaveListOnClose() {
-    if (FileCommands().SaveWhileClosing()) SettleRecovery();
+    if (!FileCommands().SaveWhileClosing()) return;
+    SettleRecovery();
+    EveningFollowsList();
 }
 
 void TTolvex12::ConfigutratieClick() {

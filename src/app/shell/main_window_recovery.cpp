@@ -1,6 +1,6 @@
 // The main window's part in the recovery copy of an unsaved list: it makes the keeper, offers
-// the copies of earlier programs at start-up, and tells the keeper when a file command saved,
-// replaced or let go of the list.
+// the copies of earlier programs at start-up (and then the evening of the list that came back),
+// and tells the keeper when a file command saved, replaced or let go of the list.
 
 #include "app/members/member_file_commands.h"
 #include "app/members/recovery_keeper.h"
@@ -15,7 +15,10 @@ void TTolvex12::KeepRecoveryCopies(const QString& folder) {
 bool TTolvex12::OfferRecoveryCopies() {
     if (!RecoveryPart) return false;
     MemberFileCommands& commands = FileCommands();
-    return RecoveryPart->OfferCopies(commands, commands);
+    const bool restored = RecoveryPart->OfferCopies(commands, commands);
+    // The list came back under its file's name: so may the evening kept beside that file.
+    if (restored) OfferEveningOfList();
+    return restored;
 }
 
 RecoveryCopy TTolvex12::ListForRecovery() const {

@@ -8,3 +8,9 @@ std::string TodayText(const CalendarDate& today) {
                   today.Year % 10000);
     return text;
 }
+
+std::string DateTimeText(const CalendarDate& date, const ClockTime& time) {
+    char text[16];
+    std::snprintf(text, sizeof text, " %02d:%02d", time.Hour % 100, time.Minute % 100);
+    return TodayText(date) + text;
+}

@@ -7,3 +7,6 @@
 
 // Today as "dd-mm-yyyy".
 std::string TodayText(const CalendarDate& today);
+
+// A moment as files note when they were written: "dd-mm-yyyy hh:mm".
+std::string DateTimeText(const CalendarDate& date, const ClockTime& time);

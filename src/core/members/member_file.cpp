@@ -240,9 +240,9 @@ OpenOutcome OpenNamedMemberFile(CommonState& common, ConfigState& config, Member
     return outcome;
 }
 
-void OpenMemberFile(CommonState& common, ConfigState& config, MemberState& members,
-                    Messenger& messenger, Chooser& chooser, ConfigHost& configHost,
-                    MemberFileView& view) {
+OpenOutcome OpenMemberFile(CommonState& common, ConfigState& config, MemberState& members,
+                           Messenger& messenger, Chooser& chooser, ConfigHost& configHost,
+                           MemberFileView& view) {
     FileDialogRequest request;
     request.InitialName = "*.TVS";
     request.Filter = "Tolvex bestand (*.tvs)";
@@ -250,9 +250,9 @@ void OpenMemberFile(CommonState& common, ConfigState& config, MemberState& membe
     std::optional<std::string> chosen = chooser.OpenFile(request);
     if (!chosen) {
         members.MemberDataPresent = false;
-        return;
+        return {};
     }
-    OpenNamedMemberFile(common, config, members, messenger, configHost, view, *chosen);
+    return OpenNamedMemberFile(common, config, members, messenger, configHost, view, *chosen);
 }
 
 bool SelectBestand(MemberState& members, Messenger& messenger, Chooser& chooser,

@@ -53,18 +53,19 @@ void ApplyPrintSettings(CommonState& common, const ConfigState& config, MemberFi
 void NewLedenInput(const ConfigState& config, MemberState& members, Messenger& messenger,
                    ConfigHost& configHost, MemberFileView& view);
 
-// "&Open": the open dialog, then the file with its configuration. The caller shows the grid
-// (OpenLedenInput) when MemberDataPresent.
-void OpenMemberFile(CommonState& common, ConfigState& config, MemberState& members,
-                    Messenger& messenger, Chooser& chooser, ConfigHost& configHost,
-                    MemberFileView& view);
-// The same for a file already chosen (the open dialog's answer, or the command line). A load that
-// fails leaves the list, its name and its configuration as they were before.
+// What opening a member file came to.
 struct OpenOutcome {
     bool Loaded = false;     // the members were read
     int16_t HeaderCount = 0; // N as the header (or the configuration) gave it
     TConfigObj Config{};     // the configuration as the load left it, also when it then failed
 };
+// "&Open": the open dialog, then the file with its configuration. The caller shows the grid
+// (OpenLedenInput) when MemberDataPresent. Nothing is loaded when the dialog is cancelled.
+OpenOutcome OpenMemberFile(CommonState& common, ConfigState& config, MemberState& members,
+                           Messenger& messenger, Chooser& chooser, ConfigHost& configHost,
+                           MemberFileView& view);
+// The same for a file already chosen (the open dialog's answer, or the command line). A load that
+// fails leaves the list, its name and its configuration as they were before.
 OpenOutcome OpenNamedMemberFile(CommonState& common, ConfigState& config, MemberState& members,
                                 Messenger& messenger, ConfigHost& configHost, MemberFileView& view,
                                 const std::string& fileName);

@@ -123,6 +123,7 @@ void CourtEditor::SwapCourts() {
     }
     ShowCell(r1, selection[2].Shown);
     ShowCell(r2, selection[1].Shown);
+    if (OnExchange) OnExchange({rowA->G, r, rowA->Player, rowB->Player});
     Msg.Show("Wissel paar: " + Decimal(r1) + " op baan: " + selection[1].Text + "\r" + "    met " +
                  "paar: " + Decimal(r2) + " op baan: " + selection[2].Text,
              KindInformatie, ButtonsOK);

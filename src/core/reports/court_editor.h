@@ -17,6 +17,7 @@
 #include "core/schedule/schedule_store.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,6 +59,16 @@ struct EditorBasis {
     uint32_t Edition = 0;
 };
 
+// An exchange the editor made: in round Round, players PlayerA and PlayerB of group G (numbers in
+// the group's list) exchanged their places.
+struct CourtExchange {
+    Group G = Men;
+    int Round = 0;
+    int PlayerA = 0;
+    int PlayerB = 0;
+    bool operator==(const CourtExchange&) const = default;
+};
+
 class CourtEditor {
 public:
     CourtEditor(CommonState& common, ScheduleStore& store, Messenger& messenger, EditorGrid& grid);
@@ -73,6 +84,10 @@ public:
     int Kol() const { return kol; }
     bool BewerkActie() const { return bewerkActie; }
     const EditorSelection& Selection(int i) const { return selection[i]; }
+
+    // Told of every exchange once the store holds it, before the message that confirms it, so
+    // that whoever keeps the evening has the change even when the program ends at the message.
+    std::function<void(const CourtExchange&)> OnExchange;
 
 private:
     void ShowCell(int row, const std::string& shown);
