@@ -63,6 +63,7 @@ TSchemaForm::TSchemaForm(AppState& state, const WindowPorts& ports, QWidget* par
     BuildControls();
     PressFocusedButtonsOnEnter(this);
     BuildFitControls();
+    BuildContinueControls();
     PasFormAan(this);
 }
 
@@ -280,6 +281,7 @@ bool TSchemaForm::PrepareShow(int nr) {
     ScheduleParams& params = store.Params;
     const TCfgRec& cfg = State.Configuration.Config.CfgRec;
     State.Common.ErrorCode = 0;
+    LeaveContinueMode();
     QFont windowFont = font();
     windowFont.setPointSize(State.Common.ScreenFontSize);
     setFont(windowFont);
@@ -449,6 +451,10 @@ bool TSchemaForm::TakeField(int tag) {
 
 void TSchemaForm::MoreBtnClick() {
     if (Running) return;
+    if (ContinueFromRound > 0) {
+        ProposeContinuedCourts();
+        return;
+    }
     ScheduleStore& store = State.Store();
     ScheduleParams& params = store.Params;
     const std::array<QLineEdit*, 5> counts{HerenEdit, DamesEdit, TolvexEdit, Mixedit, BanenEdit};
@@ -533,6 +539,7 @@ void TSchemaForm::ShowCourtPageOnScreen() {
         Nbaan[row - 1][1]->setText(QString::number(params.PageCourtsWomen[row]));
         Nbaan[row - 1][2]->setText(QString::number(params.PageCourtsMixed[row]));
     }
+    LockWhatIsKept();
 }
 
 void TSchemaForm::ChangeCourtPage(int d) {
@@ -633,4 +640,5 @@ void TSchemaForm::SetFieldsLocked(bool locked) {
     for (QWidget* w : std::initializer_list<QWidget*>{
              MoreBtn, StartSchemaBtn, SluitBtn, RondeMinBtn, Rondeplusbtn, SpelOpties, ZitPauzes})
         w->setEnabled(!locked);
+    if (!locked) LockWhatIsKept();
 }
