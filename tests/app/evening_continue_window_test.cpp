@@ -72,6 +72,12 @@ class EveningContinueWindowTest : public QObject {
         }
     };
 
+    // With TOLVEX_SHOT_DIR=folder the window is saved there as a picture, to look at by eye.
+    static void Shot(QWidget& window, const char* name) {
+        const QByteArray folder = qgetenv("TOLVEX_SHOT_DIR");
+        if (!folder.isEmpty()) window.grab().save(folder + "/" + name + ".png");
+    }
+
 private slots:
     void RecomputingFromRoundThreeKeepsThePlayedRoundsAndTheChangedTally() {
         ExampleEvening e;
@@ -98,7 +104,9 @@ private slots:
             for (int row = 1; row <= 6; ++row)
                 (form.Cell(CellTag(row, 1))->isReadOnly() ? lockedCells : openCells)
                     << form.Cell(CellTag(row, 1))->text();
+            Shot(form, "continue_opened");
             form.StartSchemaBtnClick();
+            Shot(form, "continue_computed");
             form.SluitBtn->click();
         });
         command->trigger();

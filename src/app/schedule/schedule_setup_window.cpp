@@ -320,16 +320,7 @@ bool TSchemaForm::PrepareShow(int nr) {
                            Ports.Msg, Ports.Bell))
         return false;
 
-    // The labels follow the group codes (OpenScheduleSetup set them in the store).
-    const auto& grpn = cfg.Grpn;
-    const bool men = ToQt(grpn[0].View()).trimmed().toUpper() == "H";
-    const bool women = ToQt(grpn[1].View()).trimmed().toUpper() == "D";
-    HerenLabel->setText(men ? "Aantal heren" : ToQt(store.GroupLabel[0].View()));
-    DamesLabel->setText(women ? "Aantal dames" : ToQt(store.GroupLabel[1].View()));
-    HerenHeading->setText(men ? QString("Heren") : ("Groep " + ToQt(grpn[0].View())).left(9));
-    DamesHeading->setText(women ? QString("Dames") : ("Groep " + ToQt(grpn[1].View())).left(9));
-    if (OnGroupLabels) OnGroupLabels();
-
+    ShowGroupLabels();
     ShowCountFields();
     Datumedit->setText(ToQt(ShortDateText(DateOfSerial(params.SpeelDatum))));
 
@@ -351,6 +342,19 @@ bool TSchemaForm::PrepareShow(int nr) {
         for (QLineEdit* cell : row) cell->setText("0");
     SetFieldsLocked(false);
     return true;
+}
+
+// The labels follow the group codes (OpenScheduleSetup set them in the store).
+void TSchemaForm::ShowGroupLabels() {
+    const ScheduleStore& store = State.Store();
+    const auto& grpn = State.Configuration.Config.CfgRec.Grpn;
+    const bool men = ToQt(grpn[0].View()).trimmed().toUpper() == "H";
+    const bool women = ToQt(grpn[1].View()).trimmed().toUpper() == "D";
+    HerenLabel->setText(men ? "Aantal heren" : ToQt(store.GroupLabel[0].View()));
+    DamesLabel->setText(women ? "Aantal dames" : ToQt(store.GroupLabel[1].View()));
+    HerenHeading->setText(men ? QString("Heren") : ("Groep " + ToQt(grpn[0].View())).left(9));
+    DamesHeading->setText(women ? QString("Dames") : ("Groep " + ToQt(grpn[1].View())).left(9));
+    if (OnGroupLabels) OnGroupLabels();
 }
 
 void TSchemaForm::ShowCountFields() {
@@ -380,7 +384,11 @@ void TSchemaForm::AfterClose(int result) {
 
 void TSchemaForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    HerenEdit->setFocus();
+    // While continuing the counts are locked: the first round to compute takes the focus.
+    if (ContinueFromRound > 0)
+        FocusCell(CellTag(ContinueFromRound - GridRows * RndIndx, 1));
+    else
+        HerenEdit->setFocus();
 }
 
 void TSchemaForm::SluitBtnClick() {

@@ -28,6 +28,8 @@
 namespace {
 
 constexpr int ContinueHelpContext = 249;
+// A field that keeps what the played rounds used: shown, not to be changed.
+const char* const KeptStyle = "QLineEdit { background-color: #d8d8d8; color: #505050; }";
 
 // "13-12-2026 21:04", as the evening file records when it was written.
 std::string SavedText(Clock& clock) {
@@ -44,7 +46,7 @@ void TSchemaForm::BuildContinueControls() {
     VanafLabel->setObjectName("VanafLabel");
     VanafLabel->setWordWrap(true);
     VanafLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    VanafLabel->setStyleSheet("QLabel { color: navy; font-weight: bold; }");
+    VanafLabel->setStyleSheet("QLabel { color: navy; }");
     VanafLabel->setGeometry(StartSchemaBtn->x() - 15, 120,
                             BanenBox->width() - StartSchemaBtn->x() + 10, 75);
     VanafLabel->hide();
@@ -80,19 +82,15 @@ bool TSchemaForm::PrepareContinueShow(int fromRound) {
     setWindowTitle(QString("Schema Opzet - vanaf ronde %1").arg(fromRound));
     setProperty("helpContext", ContinueHelpContext);
     HelpSchbtn->setProperty("helpContext", ContinueHelpContext);
-    VanafLabel->setText(QString("Vanaf ronde %1 opnieuw berekenen; ronde 1 tot en met %2 blijven "
-                                "zoals ze gespeeld zijn.")
-                            .arg(fromRound)
-                            .arg(fromRound - 1));
+    const QString kept =
+        fromRound == 2
+            ? QString("Ronde 1 blijft zoals ze gespeeld is.")
+            : QString("Ronde 1 t/m %1 blijven zoals ze gespeeld zijn.").arg(fromRound - 1);
+    VanafLabel->setText(QString("<b>Vanaf ronde %1</b><br>").arg(fromRound) + kept);
     VanafLabel->show();
 
     // The labels and counts as the evening was computed with them.
-    HerenLabel->setText(ToQt(store.GroupLabel[0].View()).isEmpty()
-                            ? QString("Aantal heren")
-                            : "Aantal " + ToQt(store.GroupLabel[0].View()).toLower());
-    DamesLabel->setText(ToQt(store.GroupLabel[1].View()).isEmpty()
-                            ? QString("Aantal dames")
-                            : "Aantal " + ToQt(store.GroupLabel[1].View()).toLower());
+    ShowGroupLabels();
     ShowCountFields();
     Datumedit->setText(ToQt(ShortDateText(DateOfSerial(params.SpeelDatum))));
     DameFirstBox->setChecked((params.PairingOptions & PairLadiesFirst) != 0);
@@ -150,16 +148,17 @@ bool TSchemaForm::CellKept(int tag) const {
 // the kept rounds' courts: shown, read-only, on a grey ground.
 void TSchemaForm::LockWhatIsKept() {
     const bool continuing = ContinueFromRound > 0;
-    for (QLineEdit* edit : {HerenEdit, DamesEdit, TolvexEdit, Mixedit, BanenEdit, Datumedit})
+    for (QLineEdit* edit : {HerenEdit, DamesEdit, TolvexEdit, Mixedit, BanenEdit, Datumedit}) {
         edit->setReadOnly(continuing || Running);
+        edit->setStyleSheet(continuing ? KeptStyle : QString());
+    }
     SpelOpties->setEnabled(!continuing && !Running);
     ZitPauzes->setEnabled(!continuing && !Running);
     for (int tag = FirstCellTag; tag <= LastCellTag; ++tag) {
         QLineEdit* cell = Cell(tag);
         const bool kept = CellKept(tag);
         cell->setReadOnly(kept || Running);
-        cell->setStyleSheet(kept ? "QLineEdit { background-color: #d8d8d8; color: #505050; }"
-                                 : QString());
+        cell->setStyleSheet(kept ? KeptStyle : QString());
         cell->setToolTip(kept ? QString("Gespeelde ronde: blijft zoals ze is") : QString());
     }
     MoreBtn->setToolTip(continuing ? "Stelt de banen voor van de ronden die nog komen"
