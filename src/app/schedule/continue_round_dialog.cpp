@@ -15,6 +15,7 @@ std::optional<int> AskContinueRoundDialog(QWidget* parent, int rounds, int propo
     dialog.setObjectName("ContinueRoundDialog");
     dialog.setWindowTitle("Rest van de avond herberekenen");
     dialog.setProperty("helpContext", 248);
+    dialog.setMinimumWidth(420);
     auto* layout = new QVBoxLayout(&dialog);
     auto* text = new QLabel("De ronden voor de gekozen ronde blijven zoals ze gespeeld zijn; "
                             "de ronden vanaf de gekozen ronde worden opnieuw berekend met de "

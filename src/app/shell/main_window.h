@@ -305,8 +305,6 @@ private:
     QPointer<QWidget> ResultsForm;
     QPointer<QWidget> OptiesForm;
     QPointer<TSchemaForm> SchemaForm;
-    // The round the organiser last recomputed from (0: none yet).
-    int LastContinueRound = 0;
 };
 
 // Brings a window to the front, restoring it when it is minimised.

@@ -40,7 +40,12 @@ void TTolvex12::HerberekenAvondClick() {
     if (LedenGrid->isVisible() && !LedenArea->GridToList()) return;
     ScheduleStore& store = State.Store();
     const int rounds = store.NumRounds;
-    const int proposed = LastContinueRound > 0 ? std::min(LastContinueRound + 1, rounds) : 2;
+    // The round after the one the schedule on screen was recomputed from, else the second.
+    const Evening& evening = State.Evenings.History;
+    const bool shown =
+        evening.Current >= 0 && evening.Current < static_cast<int>(evening.Versions.size());
+    const int lastFrom = shown ? evening.Versions[evening.Current].FromRound : 1;
+    const int proposed = std::clamp(lastFrom + 1, 2, rounds);
     const std::optional<int> fromRound = AskContinueRound(rounds, proposed);
     if (!fromRound) return;
 
@@ -55,7 +60,6 @@ void TTolvex12::HerberekenAvondClick() {
     question += "\nWilt u de rest van de avond opnieuw berekenen?";
     if (Ports.Msg.Show(question, KindBevestig, ButtonsJaNee) != ResultYes) return;
 
-    LastContinueRound = *fromRound;
     // The report window shows the schedule that is about to be replaced.
     CloseResultsForm();
     if (!PrepareContinuation(State.Configuration, State.Members, store, plan)) return;
