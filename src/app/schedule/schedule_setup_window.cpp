@@ -495,15 +495,7 @@ void TSchemaForm::MoreBtnClick() {
     DefaultCourts(State.Store(), Ports.Bell, *this);
     // The columns follow the counts of every press, so that a group added after the first press
     // gets its courts on screen too.
-    const std::array<bool, 3> plays{params.NHeren > 0, params.NDames > 0, params.NMixRonden > 0};
-    for (auto& row : Nbaan)
-        for (int column = 0; column < GridColumns; ++column) {
-            row[column]->setVisible(plays[column]);
-            row[column]->setEnabled(plays[column]);
-        }
-    HerenHeading->setVisible(plays[0]);
-    DamesHeading->setVisible(plays[1]);
-    GemengdHeading->setVisible(plays[2]);
+    ShowGridColumns();
     // A new proposal starts on its first page, which every count of rounds has.
     RndIndx = 0;
     ::ShowCourtPage(store, RndIndx);
@@ -531,6 +523,20 @@ bool TSchemaForm::TakeCountsForMore(const std::array<std::string, 5>& texts) {
     edit->setFocus();
     edit->selectAll();
     return false;
+}
+
+// A column of the court grid for each group that plays: men, women, mixed rounds.
+void TSchemaForm::ShowGridColumns() {
+    const ScheduleParams& params = State.Store().Params;
+    const std::array<bool, 3> plays{params.NHeren > 0, params.NDames > 0, params.NMixRonden > 0};
+    for (auto& row : Nbaan)
+        for (int column = 0; column < GridColumns; ++column) {
+            row[column]->setVisible(plays[column]);
+            row[column]->setEnabled(plays[column]);
+        }
+    HerenHeading->setVisible(plays[0]);
+    DamesHeading->setVisible(plays[1]);
+    GemengdHeading->setVisible(plays[2]);
 }
 
 void TSchemaForm::ShowRoundButtons() {

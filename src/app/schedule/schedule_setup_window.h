@@ -175,6 +175,7 @@ private:
     void ShowGroupLabels();
     void ShowCountFields();
     void ShowCourtPageOnScreen();
+    void ShowGridColumns();
     void ShowRoundButtons();
     bool TakeCountsForMore(const std::array<std::string, 5>& texts);
     bool TakeFieldToRun(int tag);

@@ -106,15 +106,7 @@ bool TSchemaForm::PrepareContinueShow(int fromRound) {
     // The courts of every round in the grid, on the page of the first round to compute.
     Banengekozen = true;
     BanenBox->show();
-    const std::array<bool, 3> plays{params.NHeren > 0, params.NDames > 0, params.NMixRonden > 0};
-    for (auto& row : Nbaan)
-        for (int column = 0; column < GridColumns; ++column) {
-            row[column]->setVisible(plays[column]);
-            row[column]->setEnabled(plays[column]);
-        }
-    HerenHeading->setVisible(plays[0]);
-    DamesHeading->setVisible(plays[1]);
-    GemengdHeading->setVisible(plays[2]);
+    ShowGridColumns();
     RndIndx = (fromRound - 1) / GridRows;
     ::ShowCourtPage(store, RndIndx);
     SetFieldsLocked(false);
