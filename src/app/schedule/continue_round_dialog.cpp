@@ -14,7 +14,7 @@ std::optional<int> AskContinueRoundDialog(QWidget* parent, int rounds, int propo
     QDialog dialog(parent);
     dialog.setObjectName("ContinueRoundDialog");
     dialog.setWindowTitle("Rest van de avond herberekenen");
-    dialog.setProperty("helpContext", 248);
+    dialog.setProperty("helpContext", 247);
     dialog.setMinimumWidth(420);
     auto* layout = new QVBoxLayout(&dialog);
     auto* text = new QLabel("De ronden voor de gekozen ronde blijven zoals ze gespeeld zijn; "

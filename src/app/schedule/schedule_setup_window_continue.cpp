@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr int ContinueHelpContext = 249;
+constexpr int ContinueHelpContext = 248;
 // A field that keeps what the played rounds used: shown, not to be changed.
 const char* const KeptStyle = "QLineEdit { background-color: #d8d8d8; color: #505050; }";
 

@@ -17,7 +17,7 @@
 void TTolvex12::CreateContinueCommand() {
     AddMenuItem(SchemaMenu, HerberekenAvond, "HerberekenAvond",
                 "Rest van de avond &herberekenen...",
-                "Berekent de ronden die nog komen opnieuw na wie kwam of wegging", 248);
+                "Berekent de ronden die nog komen opnieuw na wie kwam of wegging", 247);
     HerberekenAvond->setEnabled(false);
     // The command follows the report commands, and only a schedule with names has players who
     // come and go.
