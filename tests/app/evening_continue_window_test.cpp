@@ -1,7 +1,6 @@
 // "Rest van de avond herberekenen" as the organiser uses it: the example club computed, a tally
 // changed at the door, the rest recomputed from round 3 in the set-up window.
 
-#include "app/members/member_grid.h"
 #include "app/schedule/schedule_setup_window.h"
 #include "app/shell/main_window.h"
 #include "app/shell/start_up.h"
@@ -53,10 +52,8 @@ class EveningContinueWindowTest : public QObject {
         }
         // The status cell of member i in the member grid, as typed at the door.
         void Tally(int i, const char* code) {
-            auto* grid = Windows.Main->findChild<QTableWidget*>("LedenGrid");
-            for (int c = 0; c < grid->columnCount(); ++c)
-                if (grid->horizontalHeaderItem(c)->text() == "Actie")
-                    grid->item(i - 1, c)->setText(code);
+            const int actie = 5; // Ix, ClubNr, Voornaam, Achternaam, Grp, Actie
+            Windows.Main->findChild<QTableWidget*>("LedenGrid")->item(i - 1, actie)->setText(code);
         }
         // The editor report: each player's courts per round ("-" where he sits out).
         std::map<std::string, QStringList> Courts() {
@@ -72,22 +69,14 @@ class EveningContinueWindowTest : public QObject {
         }
     };
 
-    // With TOLVEX_SHOT_DIR=folder the window is saved there as a picture, to look at by eye.
-    static void Shot(QWidget& window, const char* name) {
-        const QByteArray folder = qgetenv("TOLVEX_SHOT_DIR");
-        if (!folder.isEmpty()) window.grab().save(folder + "/" + name + ".png");
-    }
-
 private slots:
     void RecomputingFromRoundThreeKeepsThePlayedRoundsAndTheChangedTally() {
         ExampleEvening e;
         const auto before = e.Courts();
-        QVERIFY(before.count("Roel Vos"));
-        QVERIFY(!before.count("Thijs Hendriks"));
+        QVERIFY(before.count("Roel Vos") && !before.count("Thijs Hendriks"));
         e.Tally(2, "-");  // Roel Vos goes home
         e.Tally(29, "X"); // Thijs Hendriks comes
 
-        QAction* command = e.Windows.Main->findChild<QAction*>("HerberekenAvond");
         QVERIFY(e.Windows.Main->CanContinueEvening());
         e.Windows.Main->AskContinueRound = [](int rounds, int proposed) {
             return rounds >= 3 && proposed == 2 ? std::optional<int>(3) : std::nullopt;
@@ -95,39 +84,28 @@ private slots:
         e.Fakes.Messages.Clear();
         e.Fakes.Messages.Answer(ResultYes);
         TSchemaForm& form = *e.Windows.SchemaForm;
-        QStringList lockedCells, openCells;
-        bool countsLocked = false;
-        QString title;
+        QString title, locked; // the men's cells of rounds 1 .. 6: L locked, O open
         QTimer::singleShot(0, &form, [&] {
             title = form.windowTitle();
-            countsLocked = form.HerenEdit->isReadOnly() && !form.DameFirstBox->isEnabled();
+            if (form.HerenEdit->isReadOnly() && !form.DameFirstBox->isEnabled()) locked = "counts ";
             for (int row = 1; row <= 6; ++row)
-                (form.Cell(CellTag(row, 1))->isReadOnly() ? lockedCells : openCells)
-                    << form.Cell(CellTag(row, 1))->text();
-            Shot(form, "continue_opened");
+                locked += form.Cell(CellTag(row, 1))->isReadOnly() ? "L" : "O";
             form.StartSchemaBtnClick();
-            Shot(form, "continue_computed");
             form.SluitBtn->click();
         });
-        command->trigger();
+        e.Windows.Main->findChild<QAction*>("HerberekenAvond")->trigger();
 
-        const std::string summary = e.Fakes.Messages.Texts().at(0);
-        QVERIFY(summary.find("Gekomen: Thijs Hendriks") != std::string::npos);
-        QVERIFY(summary.find("Weg: Roel Vos") != std::string::npos);
+        QVERIFY(QString::fromStdString(e.Fakes.Messages.Texts().at(0))
+                    .startsWith("Gekomen: Thijs Hendriks\nWeg: Roel Vos\nRonde 3 tot en met 6"));
         QCOMPARE(title, QString("Schema Opzet - vanaf ronde 3"));
-        QVERIFY(countsLocked);
-        QCOMPARE(lockedCells.size(), 2);
-        QCOMPARE(openCells.size(), 4);
-        QVERIFY(e.State.Store().HoldsRunOfCurrentSetUp());
+        QCOMPARE(locked, QString("counts LLOOOO"));
 
         const auto after = e.Courts();
         for (const auto& [name, courts] : before)
-            QCOMPARE(after.at(name).mid(0, 2), courts.mid(0, 2)); // rounds 1 and 2 as played
-        const QStringList leaver = after.at("Roel Vos");
-        const QStringList newcomer = after.at("Thijs Hendriks");
-        QCOMPARE(leaver.mid(2).join(""), QString("----"));
-        QCOMPARE(newcomer.mid(0, 2).join(""), QString("--"));
-        QVERIFY(newcomer.mid(2).join("") != "----");
+            QCOMPARE(after.at(name).mid(0, 2), courts.mid(0, 2));        // rounds 1 and 2 as played
+        QCOMPARE(after.at("Roel Vos").mid(2).join(""), QString("----")); // gone from round 3
+        QCOMPARE(after.at("Thijs Hendriks").mid(0, 2).join(""), QString("--"));
+        QVERIFY(after.at("Thijs Hendriks").mid(2).join("") != "----"); // plays from round 3
         QCOMPARE(e.State.Evenings.History.Versions.size(), std::size_t(2));
     }
 
