@@ -282,19 +282,7 @@ bool TSchemaForm::PrepareShow(int nr) {
     const TCfgRec& cfg = State.Configuration.Config.CfgRec;
     State.Common.ErrorCode = 0;
     LeaveContinueMode();
-    QFont windowFont = font();
-    windowFont.setPointSize(State.Common.ScreenFontSize);
-    setFont(windowFont);
-    HideReasonList();
-    resize(541, 540);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{BanenBox, RekenTxtMemo, FoutregelLabel, RekenProgress,
-                                         VoortgangLabel, Rondeplusbtn, RondeMinBtn})
-        w->hide();
-    StopSchemaBtn->setEnabled(false);
-    StopSchemaBtn->show();
-    PendingResult.reset();
-    MemoLines = {};
+    ClearForOpening();
 
     // The court codes start from plain numbering; the dialog lets the organiser give others.
     State.Common.BaanCode = CommonState::IdentityCourtCodes();
@@ -355,6 +343,23 @@ void TSchemaForm::ShowGroupLabels() {
     HerenHeading->setText(men ? QString("Heren") : ("Groep " + ToQt(grpn[0].View())).left(9));
     DamesHeading->setText(women ? QString("Dames") : ("Groep " + ToQt(grpn[1].View())).left(9));
     if (OnGroupLabels) OnGroupLabels();
+}
+
+// The window as it opens: the screen font, no grid, no run texts or progress, no reasons.
+void TSchemaForm::ClearForOpening() {
+    QFont windowFont = font();
+    windowFont.setPointSize(State.Common.ScreenFontSize);
+    setFont(windowFont);
+    HideReasonList();
+    resize(541, 540);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{BanenBox, RekenTxtMemo, FoutregelLabel, RekenProgress,
+                                         VoortgangLabel, Rondeplusbtn, RondeMinBtn})
+        w->hide();
+    StopSchemaBtn->setEnabled(false);
+    StopSchemaBtn->show();
+    PendingResult.reset();
+    MemoLines = {};
 }
 
 void TSchemaForm::ShowCountFields() {

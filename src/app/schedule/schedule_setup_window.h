@@ -172,6 +172,7 @@ private:
     void ShowReasonList(const QStringList& lines, bool fromEnd = false);
     void HideReasonList();
     void BuildCourtGrid();
+    void ClearForOpening();
     void ShowGroupLabels();
     void ShowCountFields();
     void ShowCourtPageOnScreen();

@@ -53,8 +53,10 @@ void TSchemaForm::BuildContinueControls() {
 }
 
 void TSchemaForm::ContinueOpzet(int fromRound) {
-    if (!PrepareContinueShow(fromRound)) return;
-    AfterContinueClose(exec());
+    if (PrepareContinueShow(fromRound))
+        AfterContinueClose(exec());
+    else
+        ShowCurrent(State.Evenings.History, State.Store(), State.Common);
 }
 
 bool TSchemaForm::PrepareContinueShow(int fromRound) {
@@ -62,18 +64,7 @@ bool TSchemaForm::PrepareContinueShow(int fromRound) {
     const ScheduleParams& params = store.Params;
     if (fromRound < 2 || fromRound > store.NumRounds) return false;
     State.Common.ErrorCode = 0;
-    QFont windowFont = font();
-    windowFont.setPointSize(State.Common.ScreenFontSize);
-    setFont(windowFont);
-    HideReasonList();
-    resize(541, 540);
-    for (QWidget* w : std::initializer_list<QWidget*>{RekenTxtMemo, FoutregelLabel, RekenProgress,
-                                                      VoortgangLabel, PassendeBanenBtn})
-        w->hide();
-    StopSchemaBtn->setEnabled(false);
-    StopSchemaBtn->show();
-    PendingResult.reset();
-    MemoLines = {};
+    ClearForOpening();
     ContinueFromRound = fromRound;
     HoldsRecordedRun = false;
     Sluit = false;
