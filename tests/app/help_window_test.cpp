@@ -32,7 +32,7 @@
 // Every help context number that a window, control, menu or menu item of the program carries.
 constexpr int AllHelpContexts[] = {
     10,  200, 217, 219, 220, 221, 222, 223, 224, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234,
-    235, 237, 240, 241, 242, 243, 244, 245, 246, 249, 250, 251, 252, 253, 254, 255, 256, 257, 258,
+    235, 237, 240, 241, 242, 243, 244, 245, 246, 247, 248, 249, 250, 251, 252, 253, 254, 255, 256, 257, 258,
     260, 270, 271, 272, 273, 274, 280, 290, 301, 302, 303, 304, 305, 306, 307, 308, 309, 312, 341};
 
 // Whether the window system holds the window's input back for a modal window: it then received

@@ -2,7 +2,7 @@
 // the evening's history, "Ongedaan maken" and "Opnieuw" walk that history, and after each step
 // the evening file is written anew.
 
-#include "app/reports/evening_keeping.h"
+#include "app/common/evening_keeping.h"
 #include "app/reports/results_form.h"
 #include "core/evening/evening_history.h"
 #include "core/reports/report_build.h"

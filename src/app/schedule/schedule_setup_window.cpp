@@ -64,6 +64,7 @@ TSchemaForm::TSchemaForm(AppState& state, const WindowPorts& ports, QWidget* par
     PressFocusedButtonsOnEnter(this);
     BuildFitControls();
     BuildSlowRoundControls();
+    BuildContinueControls();
     PasFormAan(this);
 }
 
@@ -281,19 +282,8 @@ bool TSchemaForm::PrepareShow(int nr) {
     ScheduleParams& params = store.Params;
     const TCfgRec& cfg = State.Configuration.Config.CfgRec;
     State.Common.ErrorCode = 0;
-    QFont windowFont = font();
-    windowFont.setPointSize(State.Common.ScreenFontSize);
-    setFont(windowFont);
-    HideReasonList();
-    resize(541, 540);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{BanenBox, RekenTxtMemo, FoutregelLabel, RekenProgress,
-                                         VoortgangLabel, Rondeplusbtn, RondeMinBtn})
-        w->hide();
-    StopSchemaBtn->setEnabled(false);
-    StopSchemaBtn->show();
-    PendingResult.reset();
-    MemoLines = {};
+    LeaveContinueMode();
+    ClearForOpening();
 
     // The court codes start from plain numbering; the dialog lets the organiser give others.
     State.Common.BaanCode = CommonState::IdentityCourtCodes();
@@ -319,16 +309,7 @@ bool TSchemaForm::PrepareShow(int nr) {
                            Ports.Msg, Ports.Bell))
         return false;
 
-    // The labels follow the group codes (OpenScheduleSetup set them in the store).
-    const auto& grpn = cfg.Grpn;
-    const bool men = ToQt(grpn[0].View()).trimmed().toUpper() == "H";
-    const bool women = ToQt(grpn[1].View()).trimmed().toUpper() == "D";
-    HerenLabel->setText(men ? "Aantal heren" : ToQt(store.GroupLabel[0].View()));
-    DamesLabel->setText(women ? "Aantal dames" : ToQt(store.GroupLabel[1].View()));
-    HerenHeading->setText(men ? QString("Heren") : ("Groep " + ToQt(grpn[0].View())).left(9));
-    DamesHeading->setText(women ? QString("Dames") : ("Groep " + ToQt(grpn[1].View())).left(9));
-    if (OnGroupLabels) OnGroupLabels();
-
+    ShowGroupLabels();
     ShowCountFields();
     Datumedit->setText(ToQt(ShortDateText(DateOfSerial(params.SpeelDatum))));
 
@@ -350,6 +331,36 @@ bool TSchemaForm::PrepareShow(int nr) {
         for (QLineEdit* cell : row) cell->setText("0");
     SetFieldsLocked(false);
     return true;
+}
+
+// The labels follow the group codes (OpenScheduleSetup set them in the store).
+void TSchemaForm::ShowGroupLabels() {
+    const ScheduleStore& store = State.Store();
+    const auto& grpn = State.Configuration.Config.CfgRec.Grpn;
+    const bool men = ToQt(grpn[0].View()).trimmed().toUpper() == "H";
+    const bool women = ToQt(grpn[1].View()).trimmed().toUpper() == "D";
+    HerenLabel->setText(men ? "Aantal heren" : ToQt(store.GroupLabel[0].View()));
+    DamesLabel->setText(women ? "Aantal dames" : ToQt(store.GroupLabel[1].View()));
+    HerenHeading->setText(men ? QString("Heren") : ("Groep " + ToQt(grpn[0].View())).left(9));
+    DamesHeading->setText(women ? QString("Dames") : ("Groep " + ToQt(grpn[1].View())).left(9));
+    if (OnGroupLabels) OnGroupLabels();
+}
+
+// The window as it opens: the screen font, no grid, no run texts or progress, no reasons.
+void TSchemaForm::ClearForOpening() {
+    QFont windowFont = font();
+    windowFont.setPointSize(State.Common.ScreenFontSize);
+    setFont(windowFont);
+    HideReasonList();
+    resize(541, 540);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{BanenBox, RekenTxtMemo, FoutregelLabel, RekenProgress,
+                                         VoortgangLabel, Rondeplusbtn, RondeMinBtn})
+        w->hide();
+    StopSchemaBtn->setEnabled(false);
+    StopSchemaBtn->show();
+    PendingResult.reset();
+    MemoLines = {};
 }
 
 void TSchemaForm::ShowCountFields() {
@@ -379,7 +390,11 @@ void TSchemaForm::AfterClose(int result) {
 
 void TSchemaForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    HerenEdit->setFocus();
+    // While continuing the counts are locked: the first round to compute takes the focus.
+    if (ContinueFromRound > 0)
+        FocusCell(CellTag(ContinueFromRound - GridRows * RndIndx, 1));
+    else
+        HerenEdit->setFocus();
 }
 
 void TSchemaForm::SluitBtnClick() {
@@ -450,6 +465,10 @@ bool TSchemaForm::TakeField(int tag) {
 
 void TSchemaForm::MoreBtnClick() {
     if (Running) return;
+    if (ContinueFromRound > 0) {
+        ProposeContinuedCourts();
+        return;
+    }
     ScheduleStore& store = State.Store();
     ScheduleParams& params = store.Params;
     const std::array<QLineEdit*, 5> counts{HerenEdit, DamesEdit, TolvexEdit, Mixedit, BanenEdit};
@@ -482,15 +501,7 @@ void TSchemaForm::MoreBtnClick() {
     DefaultCourts(State.Store(), Ports.Bell, *this);
     // The columns follow the counts of every press, so that a group added after the first press
     // gets its courts on screen too.
-    const std::array<bool, 3> plays{params.NHeren > 0, params.NDames > 0, params.NMixRonden > 0};
-    for (auto& row : Nbaan)
-        for (int column = 0; column < GridColumns; ++column) {
-            row[column]->setVisible(plays[column]);
-            row[column]->setEnabled(plays[column]);
-        }
-    HerenHeading->setVisible(plays[0]);
-    DamesHeading->setVisible(plays[1]);
-    GemengdHeading->setVisible(plays[2]);
+    ShowGridColumns();
     // A new proposal starts on its first page, which every count of rounds has.
     RndIndx = 0;
     ::ShowCourtPage(store, RndIndx);
@@ -520,6 +531,20 @@ bool TSchemaForm::TakeCountsForMore(const std::array<std::string, 5>& texts) {
     return false;
 }
 
+// A column of the court grid for each group that plays: men, women, mixed rounds.
+void TSchemaForm::ShowGridColumns() {
+    const ScheduleParams& params = State.Store().Params;
+    const std::array<bool, 3> plays{params.NHeren > 0, params.NDames > 0, params.NMixRonden > 0};
+    for (auto& row : Nbaan)
+        for (int column = 0; column < GridColumns; ++column) {
+            row[column]->setVisible(plays[column]);
+            row[column]->setEnabled(plays[column]);
+        }
+    HerenHeading->setVisible(plays[0]);
+    DamesHeading->setVisible(plays[1]);
+    GemengdHeading->setVisible(plays[2]);
+}
+
 void TSchemaForm::ShowRoundButtons() {
     const bool pages = State.Store().NumRounds > GridRows;
     Rondeplusbtn->setVisible(pages);
@@ -534,6 +559,7 @@ void TSchemaForm::ShowCourtPageOnScreen() {
         Nbaan[row - 1][1]->setText(QString::number(params.PageCourtsWomen[row]));
         Nbaan[row - 1][2]->setText(QString::number(params.PageCourtsMixed[row]));
     }
+    LockWhatIsKept();
 }
 
 void TSchemaForm::ChangeCourtPage(int d) {
@@ -634,4 +660,5 @@ void TSchemaForm::SetFieldsLocked(bool locked) {
     for (QWidget* w : std::initializer_list<QWidget*>{
              MoreBtn, StartSchemaBtn, SluitBtn, RondeMinBtn, Rondeplusbtn, SpelOpties, ZitPauzes})
         w->setEnabled(!locked);
+    if (!locked) LockWhatIsKept();
 }

@@ -72,6 +72,18 @@ public:
     // The steps after the window was closed with the given result.
     void AfterClose(int result);
 
+    // "Rest van de avond herberekenen" (schedule_setup_window_continue.cpp): the window on a
+    // store that PrepareContinuation set up, computing rounds fromRound .. with the counts,
+    // options and kept rounds' courts locked. Leaving it without a computed schedule puts the
+    // evening back as it was.
+    void ContinueOpzet(int fromRound);
+    bool PrepareContinueShow(int fromRound);
+    void AfterContinueClose(int result);
+    // The first round the window computes: 0 for a whole schedule.
+    int ContinuesFrom() const { return ContinueFromRound; }
+    // Whether the grid cell shows a round kept as played (read-only while continuing).
+    bool CellKept(int tag) const;
+
     // Validates and stores one field; false when its text is not a whole number.
     bool TakeField(int tag);
     void MoreBtnClick();
@@ -166,6 +178,8 @@ public:
     // the progress bar, shown after a run with a failed round until the next "&Start".
     QListWidget* RedenLijst = nullptr;
     QPushButton* PassendeBanenBtn = nullptr;
+    // "Vanaf ronde K: ..." while the rest of the evening is computed.
+    QLabel* VanafLabel = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -184,6 +198,7 @@ private:
     // The end of a run: the offer goes, and when the organiser took it the courts are fitted.
     void EndSlowRoundOffer();
     Messenger& RunMessenger();
+    void BuildContinueControls();
     // Every field into the store and the set-up, as "&Start" takes them; false when a field is
     // no number.
     bool TakeAllFields();
@@ -191,8 +206,11 @@ private:
     void ShowReasonList(const QStringList& lines, bool fromEnd = false);
     void HideReasonList();
     void BuildCourtGrid();
+    void ClearForOpening();
+    void ShowGroupLabels();
     void ShowCountFields();
     void ShowCourtPageOnScreen();
+    void ShowGridColumns();
     void ShowRoundButtons();
     bool TakeCountsForMore(const std::array<std::string, 5>& texts);
     bool TakeFieldToRun(int tag);
@@ -203,8 +221,18 @@ private:
     bool CellVisible(int tag) const;
     int TagOf(const QObject* control) const;
 
+    // Continuing the evening: the window back to a whole schedule, the kept rounds' cells
+    // locked, "&Meer" for the rounds still to come, and a completed run kept in the history.
+    void LeaveContinueMode();
+    void LockWhatIsKept();
+    void ProposeContinuedCourts();
+    void RecordCompletedRun(uint32_t runEditionBefore);
+
     AppState& State;
     WindowPorts Ports;
+    int ContinueFromRound = 0;
+    // The store holds the schedule of a run this window completed and recorded.
+    bool HoldsRecordedRun = false;
     TBanenDlg* BanenDlg = nullptr;
     bool Running = false;
     bool FittingCourts = false;

@@ -49,8 +49,10 @@ void TSchemaForm::StartSchemaBtnClick() {
     HideReasonList();
     Running = true;
     SetFieldsLocked(true);
+    const uint32_t runEditionBefore = store.RunEdition;
     StartRun(State.Common, State.Configuration, store, run);
     HideSlowRoundOffer();
+    RecordCompletedRun(runEditionBefore);
     Running = false;
     SetFieldsLocked(false);
     if (std::exchange(FocusOKAfterRun, false)) SluitBtn->setFocus();
@@ -88,7 +90,8 @@ bool TSchemaForm::TakeAllFields() {
     State.Common.ErrorCode = 0;
     // A field refused or not a whole number keeps the run from starting: the user corrects it
     // first.
-    for (int tag = 1; tag <= LastCellTag; ++tag)
+    // While continuing the counts are locked as the kept rounds used them: only courts change.
+    for (int tag = ContinueFromRound > 0 ? FirstCellTag : 1; tag <= LastCellTag; ++tag)
         if (!TakeFieldToRun(tag)) return false;
     if (Banengekozen) ::SaveCourtPage(store, RndIndx);
 

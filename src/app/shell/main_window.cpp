@@ -104,6 +104,7 @@ void TTolvex12::ApplyCommandStates() {
         else if (auto* control = findChild<QWidget*>(name))
             control->setEnabled(on);
     }
+    if (HerberekenAvond) HerberekenAvond->setEnabled(CanContinueEvening());
 }
 
 void TTolvex12::ShowGridParts(bool shown) {

@@ -16,7 +16,9 @@
 #include <QPointer>
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QActionGroup;
@@ -86,6 +88,14 @@ public:
     // The schedule set-up window (main_window_schedule_commands.cpp).
     void SetSchemaForm(TSchemaForm* schemaForm);
     void SchemaOpzet(int nr);
+    // "Rest van de avond herberekenen..." (main_window_continue_commands.cpp): on after a run
+    // with names; asks from which round, tells who changed and opens the set-up window on the
+    // rest of the evening.
+    bool CanContinueEvening() const;
+    void HerberekenAvondClick();
+    // Asks the round to recompute from (2 .. rounds, proposed first); nothing when cancelled.
+    // Tests answer it themselves.
+    std::function<std::optional<int>(int rounds, int proposed)> AskContinueRound;
 
     // Handlers of this window's own commands.
     void Exit1Click();
@@ -213,6 +223,7 @@ private:
     QAction* SortDamesHeren = nullptr;
     QAction* SchemaNamen = nullptr;
     QAction* SchemaParen = nullptr;
+    QAction* HerberekenAvond = nullptr;
     QAction* PaarSchema = nullptr;
     QAction* BaanSchema = nullptr;
     QAction* AantalGespeeld = nullptr;
@@ -282,6 +293,7 @@ private:
     void CreateLedenGrid();
     void CreateStatusBar();
     void CreatePrintCommands();
+    void CreateContinueCommand();
     QAction* AddMenuItem(QMenu* menu, QAction*& field, const char* objectName, const char* caption,
                          const char* hint, int helpContext);
     QAction* AddToolButton(QAction*& field, const char* objectName, const char* hint,

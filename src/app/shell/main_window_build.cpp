@@ -148,6 +148,7 @@ void TTolvex12::CreateMenus() {
     SchemaParen->setProperty("tag", 2);
     connect(SchemaNamen, &QAction::triggered, this, [this] { SchemaNamenClick(1); });
     connect(SchemaParen, &QAction::triggered, this, [this] { SchemaNamenClick(2); });
+    CreateContinueCommand();
 
     UitvoerMenu = AddMenu(bar, "UitvoerMenu", "&Uitvoer", "Schema overzichten", 250);
     struct ReportItem {

@@ -2,7 +2,7 @@
 // member file is offered back when the file is opened, and the evening follows the list when it
 // is saved under another name or a new list is started.
 
-#include "app/reports/evening_keeping.h"
+#include "app/common/evening_keeping.h"
 #include "app/shell/main_window.h"
 #include "core/evening/evening_keeper.h"
 

@@ -1,4 +1,4 @@
-#include "app/reports/evening_keeping.h"
+#include "app/common/evening_keeping.h"
 
 #include "core/common/date_text.h"
 #include "core/evening/evening_keeper.h"
