@@ -33,7 +33,10 @@ void TResultsForm::CreateHistoryControls() {
 
 void TResultsForm::AdoptComputedSchedule() {
     ScheduleStore& store = State.Store();
-    if (!State.Evenings.History.Empty() || !store.HoldsRunOfCurrentSetUp() || store.NumRounds <= 0)
+    // A run the history does not hold yet (the first, or one that was stopped) becomes a
+    // version of its own, so that no edit is recorded on another schedule's tables.
+    if (store.RunEdition == State.Evenings.History.ShownEdition ||
+        !store.HoldsRunOfCurrentSetUp() || store.NumRounds <= 0)
         return;
     RecordComputation(State.Evenings.History, store, State.Common, 1);
     KeepEveningNow(State, Ports.Msg, Ports.Time);

@@ -72,6 +72,9 @@ struct Evening {
     std::vector<EveningVersion> Versions;
     int32_t Current = -1;
     int32_t Applied = 0;
+    // The run edition of the store when it last took the history's state: a run the store holds
+    // under another edition is not in the history yet. Not kept in the file.
+    uint32_t ShownEdition = 0;
 
     bool Empty() const { return Versions.empty(); }
     int EditsApplied() const { return Applied; }

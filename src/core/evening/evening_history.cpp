@@ -16,6 +16,7 @@ void RecordComputation(Evening& evening, const ScheduleStore& store, const Commo
         evening.Versions.erase(evening.Versions.begin());
     evening.Current = static_cast<int32_t>(evening.Versions.size()) - 1;
     evening.Applied = 0;
+    evening.ShownEdition = store.RunEdition;
 }
 
 void RecordHandEdit(Evening& evening, const HandEdit& edit) {
@@ -62,11 +63,12 @@ bool Redo(Evening& evening, ScheduleStore& store, CommonState& common) {
     return true;
 }
 
-void ShowCurrent(const Evening& evening, ScheduleStore& store, CommonState& common) {
+void ShowCurrent(Evening& evening, ScheduleStore& store, CommonState& common) {
     if (evening.Empty()) return;
     const EveningVersion& version = evening.Versions[evening.Current];
     RestoreSchedule(version.Computed, store, common);
     for (int i = 0; i < evening.Applied; ++i) MakeHandEdit(version.Edits[i], store, common);
+    evening.ShownEdition = store.RunEdition;
 }
 
 bool MakeHandEdit(const HandEdit& edit, ScheduleStore& store, const CommonState& common) {

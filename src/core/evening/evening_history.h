@@ -30,7 +30,7 @@ bool Redo(Evening& evening, ScheduleStore& store, CommonState& common);
 
 // The state the history points at into the store: the version's computed schedule and its
 // first Applied edits.
-void ShowCurrent(const Evening& evening, ScheduleStore& store, CommonState& common);
+void ShowCurrent(Evening& evening, ScheduleStore& store, CommonState& common);
 
 // Makes one hand edit in the store as the editor made it. False when the round table does not
 // hold the two players where an exchange can be made (a damaged history).
