@@ -8,8 +8,8 @@
 // report go to the error output. Given an evening file (or the output of "schedule", which holds
 // the evening) instead of a set-up, the report is of that evening as it was left.
 //
-// Besides the keys of "schedule", the set-up may hold "SpeelDatum" ("d-m-yyyy", default today)
-// and "config", an object with the configuration keys that "dump" prints.
+// Besides the keys of "schedule" (among them "SpeelDatum", "d-m-yyyy", default today), the set-up
+// may hold "config", an object with the configuration keys that "dump" prints.
 
 #include "cli_commands.h"
 
@@ -36,13 +36,6 @@
 using nlohmann::json;
 
 namespace {
-
-CalendarDate SystemToday() {
-    const auto today = std::chrono::year_month_day(
-        std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()));
-    return {static_cast<int>(today.year()), static_cast<int>(static_cast<unsigned>(today.month())),
-            static_cast<int>(static_cast<unsigned>(today.day()))};
-}
 
 template <std::size_t N>
 void ShortText(const json& object, const char* key, ShortString<N>& field) {
@@ -179,15 +172,6 @@ int Run(int argc, char** argv) {
         if (setup.contains("Cfgflags"))
             state->Configuration.Config.CfgRec.Cfgflags = chosen.Cfgflags;
     }
-    const CalendarDate today = SystemToday();
-    CalendarDate playDate = today;
-    if (setup.contains("SpeelDatum")) {
-        const std::string text = TextField(setup, "SpeelDatum");
-        const auto date = ParseDateText(text, today);
-        if (!date) throw BadInput("\"SpeelDatum\" is geen geldige datum (d-m-jjjj): " + text);
-        playDate = *date;
-    }
-    file.Input.SpeelDatum = PlayDateSerial(playDate);
     TakePrintSettings(state->Configuration);
 
     QuietPump pump;

@@ -10,11 +10,13 @@
 
 #include "cli_commands.h"
 
+#include "core/common/date_edit.h"
 #include "core/common/windows1252.h"
 #include "core/config/config_dialog_fields.h"
 #include "core/evening/evening_file.h"
 #include "core/evening/evening_history.h"
 #include "core/members/member_file.h"
+#include "core/reports/play_date.h"
 #include "core/schedule/continuation.h"
 #include "core/schedule/court_plan_search.h"
 #include "core/schedule/round_reasons.h"
@@ -27,6 +29,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <limits>
@@ -246,6 +249,13 @@ json Output(const AppState& state, const RecordingMessenger& messages,
     return out;
 }
 
+// The evening as the output carries it for a later --played: the same in both search modes and
+// on every run of the same set-up, so without candidates and without the time of writing.
+json OutputEvening(Evening evening) {
+    for (EveningVersion& version : evening.Versions) version.Computed.Candidates = 0;
+    return json::parse(EveningFileText(evening, {}));
+}
+
 // One JSON object on one line of standard output.
 void PrintJson(const json& object) {
     const std::string text = object.dump();
@@ -384,7 +394,7 @@ int Run(int argc, char** argv) {
     if (!eveningFile.empty()) WriteEveningFile(eveningFile, evening, info);
     json out = Output(*state, messages, view);
     if (fitCourts) out["fitCourts"] = fit;
-    out["evening"] = json::parse(EveningFileText(evening, info));
+    out["evening"] = OutputEvening(evening);
     PrintJson(out);
     return store.RunStopped ? 2 : 0;
 }
@@ -399,6 +409,27 @@ void ReadGroupCodes(const json& object, TCfgRec& cfg) {
     cfg.Grpn[0] = Utf8ToWindows1252((*it)[0].get<std::string>());
     cfg.Grpn[1] = Utf8ToWindows1252((*it)[1].get<std::string>());
 }
+
+namespace {
+
+CalendarDate SystemToday() {
+    const auto today = std::chrono::year_month_day(
+        std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()));
+    return {static_cast<int>(today.year()), static_cast<int>(static_cast<unsigned>(today.month())),
+            static_cast<int>(static_cast<unsigned>(today.day()))};
+}
+
+// "SpeelDatum" ("d-m-yyyy"), today when left out.
+double PlayDateField(const json& setup) {
+    const CalendarDate today = SystemToday();
+    if (!setup.contains("SpeelDatum")) return PlayDateSerial(today);
+    const std::string text = TextField(setup, "SpeelDatum");
+    const auto date = ParseDateText(text, today);
+    if (!date) throw BadInput("\"SpeelDatum\" is geen geldige datum (d-m-jjjj): " + text);
+    return PlayDateSerial(*date);
+}
+
+} // namespace
 
 ScheduleSetupFile ReadScheduleSetupFile(const std::string& setupFile, AppState& state) {
     std::ifstream in(setupFile, std::ios::binary);
@@ -467,6 +498,7 @@ ScheduleSetupFile ReadScheduleSetupFile(const std::string& setupFile, AppState& 
     input.CourtsMen = CourtsField(setup, "CourtsMen");
     input.CourtsWomen = CourtsField(setup, "CourtsWomen");
     input.CourtsMixed = CourtsField(setup, "CourtsMixed");
+    input.SpeelDatum = PlayDateField(setup);
     input.PairingOptions = static_cast<uint16_t>(IntField(setup, "PairingOptions", 2, 0, 7));
     input.PauseOptions = static_cast<uint16_t>(IntField(setup, "PauseOptions", 5, 0, 15));
 
