@@ -1,5 +1,6 @@
 #include "evening_argument.h"
 
+#include "core/common/date_text.h"
 #include "core/common/windows1252.h"
 #include "core/evening/evening_file.h"
 #include "schedule_setup_json.h"
@@ -42,7 +43,6 @@ std::string SavedNowText() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%d-%m-%Y %H:%M", &local);
-    return text;
+    return DateTimeText({local.tm_year + 1900, local.tm_mon + 1, local.tm_mday},
+                        {local.tm_hour, local.tm_min, local.tm_sec});
 }

@@ -31,10 +31,7 @@ public:
     void Delay(int) override {}
 };
 
-class QuietBeeper : public Beeper {
-public:
-    void Beep() override {}
-};
+using QuietBeeper = SilentBeeper;
 
 // Without windows the configuration dialog cannot be confirmed: a missing configuration is
 // made fresh as the dialog would make it, and left unconfirmed.

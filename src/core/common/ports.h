@@ -75,6 +75,17 @@ public:
     virtual void Beep() = 0;
 };
 
+// For work the organiser does not watch (trial runs, a list read again to compare): nothing
+// is shown or heard, and every question is answered "&Nee".
+class SilentMessenger final : public Messenger {
+public:
+    int Show(std::string_view, uint8_t, uint16_t, int) override { return ResultNo; }
+};
+class SilentBeeper final : public Beeper {
+public:
+    void Beep() override {}
+};
+
 struct CalendarDate {
     int Year = 2000;
     int Month = 1;

@@ -56,15 +56,6 @@ std::string ConfigImageOf(const ConfigState& config) {
     return image;
 }
 
-class SilentMessenger : public Messenger {
-public:
-    int Show(std::string_view, uint8_t, uint16_t, int) override { return ResultNo; }
-};
-class SilentBeeper : public Beeper {
-public:
-    void Beep() override {}
-};
-
 std::string Join(std::initializer_list<std::string_view> parts) {
     std::string text;
     for (std::string_view part : parts) text.append(part);

@@ -9,17 +9,6 @@
 
 namespace {
 
-// The name lists are read again only to compare: their warnings were shown when the tally
-// was set up.
-class SilentMessenger final : public Messenger {
-public:
-    int Show(std::string_view, uint8_t, uint16_t, int) override { return ResultOK; }
-};
-class SilentBeeper final : public Beeper {
-public:
-    void Beep() override {}
-};
-
 // The active members of one group now.
 struct Tally {
     NameList Names{};
@@ -27,6 +16,8 @@ struct Tally {
     int Count = 0;
 };
 
+// The name lists are read again only to compare: their warnings were shown when the tally was
+// set up.
 Tally TallyOf(const ConfigState& config, const MemberState& members, Group g) {
     Tally tally;
     SilentMessenger quiet;

@@ -14,17 +14,6 @@
 
 namespace {
 
-// The trial runs show nothing and answer every question "&Nee" (go on computing).
-class TrialMessenger : public Messenger {
-public:
-    int Show(std::string_view, uint8_t, uint16_t, int) override { return ResultNo; }
-};
-
-class TrialBeeper : public Beeper {
-public:
-    void Beep() override {}
-};
-
 // Window events still reach the user during a trial; a stop he asks for ends the trial and the
 // search. The pauses of the computing texts are not waited for.
 class TrialPump : public EventPump {
@@ -560,8 +549,8 @@ private:
     CourtPlanLimits Limits;
     const ConfigState& Config;
     std::unique_ptr<TrialState> Work;
-    TrialMessenger Msg;
-    TrialBeeper Bell;
+    SilentMessenger Msg;
+    SilentBeeper Bell;
     TrialView View;
     TrialPump Pump;
     RunControl Control;
