@@ -1,8 +1,11 @@
 // The bounded round search against the literal one on evenings where the literal search needs
 // more than a hundred million candidates: the example club with 9 courts, a balance that cannot
 // hold, a mixed round one man short, pauses that leave too few players, and two random evenings.
-// Prints per evening the candidates and time of both searches, the ratio, and whether the two
-// schedules agree (round table, games, opponents, messages, reasons).
+// Also two crowded evenings with three mixed rounds (pairs, 4 doubles and 3 mixed rounds, the
+// proposed courts), where the literal search is stopped after 20 million candidates. Prints per
+// evening the candidates, candidates per second and time of both searches, the share of the
+// bounded search's time spent on the formula of a mixed round (and its questions), the ratio,
+// and whether the two schedules agree (round table, games, opponents, messages, reasons).
 //
 //   ninja -C build tolvex_search_bench && build/bench/tolvex_search_bench [--no-literal] [NAME]
 //
@@ -15,6 +18,7 @@
 #include "state/app_state.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -120,6 +124,16 @@ std::vector<NightSetUp> Evenings() {
         x.Cfgflags = 19;
         e.push_back(x);
     }
+    for (auto [men, women, courts] : {std::array{27, 32, 10}, std::array{35, 40, 11}}) {
+        NightSetUp x;
+        x.Name = "crowded_" + std::to_string(men) + "_" + std::to_string(women) + "_4+3";
+        x.Men = men;
+        x.Women = women;
+        x.Doubles = 4;
+        x.Mixed = 3;
+        x.Courts = courts;
+        e.push_back(x);
+    }
     return e;
 }
 
@@ -181,7 +195,13 @@ struct Schedule {
     std::vector<uint8_t> Bytes;
     uint64_t Candidates = 0;
     double Seconds = 0;
+    uint64_t FormulaQuestions = 0;
+    double FormulaSeconds = 0;
+    bool Capped = false;
 };
+
+// The literal search stops here: beyond it a run takes minutes.
+constexpr uint64_t LiteralCap = 20'000'000;
 
 template <class T> void Append(std::vector<uint8_t>& bytes, const T& value) {
     const auto* p = reinterpret_cast<const uint8_t*>(&value);
@@ -194,7 +214,7 @@ Schedule RunOnce(const NightSetUp& e, bool literal) {
     QuietBeeper bell;
     ScheduleView view;
     auto state = Prepare(e, msg, bell, view);
-    RunControl control{state->Common.StopKey, 0, 1u << 20, literal};
+    RunControl control{state->Common.StopKey, literal ? LiteralCap : 0, 1u << 20, literal};
     RunPorts ports{msg, pump, bell, view, control};
     const auto start = std::chrono::steady_clock::now();
     StartRun(state->Common, state->Configuration, state->Store(), ports);
@@ -203,6 +223,9 @@ Schedule RunOnce(const NightSetUp& e, bool literal) {
     Schedule s;
     s.Seconds = std::chrono::duration<double>(end - start).count();
     s.Candidates = store.Candidates;
+    s.FormulaQuestions = store.FormulaQuestions;
+    s.FormulaSeconds = store.FormulaSeconds;
+    s.Capped = store.RunStopped;
     for (const RoundRecord& r : store.RoundTable) Append(s.Bytes, r);
     for (Group g : {Men, Women}) {
         Append(s.Bytes, store.Of(g).PlayCount);
@@ -226,8 +249,9 @@ int main(int argc, char** argv) {
         else
             only = argv[i];
     }
-    std::printf("%-22s %14s %10s %11s %10s %10s %s\n", "evening", "literal cand.", "literal s",
-                "bounded c.", "bounded ms", "ratio", "same");
+    std::printf("%-22s %13s %10s %9s %10s %10s %9s %14s %7s %s\n", "evening", "literal cand.",
+                "cand./s", "literal s", "bounded c.", "cand./s", "bounded ms", "formula q/time",
+                "ratio", "same");
     for (const NightSetUp& e : Evenings()) {
         if (!only.empty() && only != e.Name) continue;
         Schedule bounded = RunOnce(e, false);
@@ -235,17 +259,24 @@ int main(int argc, char** argv) {
             Schedule again = RunOnce(e, false);
             bounded.Seconds = std::min(bounded.Seconds, again.Seconds);
         }
+        char bounds[120];
+        std::snprintf(bounds, sizeof bounds, "%10llu %9.0f %10.3f %6llu/%5.1f%%",
+                      static_cast<unsigned long long>(bounded.Candidates),
+                      bounded.Candidates / bounded.Seconds, bounded.Seconds * 1000,
+                      static_cast<unsigned long long>(bounded.FormulaQuestions),
+                      100 * bounded.FormulaSeconds / bounded.Seconds);
         if (!literal) {
-            std::printf("%-22s %14s %10s %11llu %10.3f\n", e.Name.c_str(), "-", "-",
-                        static_cast<unsigned long long>(bounded.Candidates),
-                        bounded.Seconds * 1000);
+            std::printf("%-22s %13s %10s %9s %s\n", e.Name.c_str(), "-", "-", "-", bounds);
             continue;
         }
         const Schedule plain = RunOnce(e, true);
-        std::printf("%-22s %14llu %10.2f %11llu %10.3f %10.0f %s\n", e.Name.c_str(),
-                    static_cast<unsigned long long>(plain.Candidates), plain.Seconds,
-                    static_cast<unsigned long long>(bounded.Candidates), bounded.Seconds * 1000,
-                    plain.Seconds / bounded.Seconds, plain.Bytes == bounded.Bytes ? "yes" : "NO");
+        std::printf("%-22s %13llu %10.0f %9.2f %s %7.0f %s\n", e.Name.c_str(),
+                    static_cast<unsigned long long>(plain.Candidates),
+                    plain.Candidates / plain.Seconds, plain.Seconds, bounds,
+                    plain.Seconds / bounded.Seconds,
+                    plain.Capped                   ? "capped"
+                    : plain.Bytes == bounded.Bytes ? "yes"
+                                                   : "NO");
         std::fflush(stdout);
     }
     return 0;

@@ -22,6 +22,7 @@ public:
         return Met.count({x.A, y.B}) == 0 && Met.count({y.A, x.B}) == 0;
     }
     bool SidesMayFace(int, int) const override { return true; }
+    bool MayStandAcross(int man, int woman) const override { return Met.count({man, woman}) == 0; }
 
 private:
     std::set<std::pair<int, int>> Met;

@@ -163,8 +163,10 @@ struct EveningRun {
     OutcomeView View;
     RunPorts Ports{S.Ports.Messages, S.Ports.Pump, S.Ports.Bell, View, S.Control};
 
-    EveningRun(const NightSetUp& e, bool literal, uint64_t literalCap) {
+    EveningRun(const NightSetUp& e, bool literal, uint64_t literalCap, uint64_t deepAfter = 4000) {
         S.Control.Literal = literal;
+        S.Control.DeepCheckAfter = deepAfter;
+        if (deepAfter == 1) S.Control.CandidatesPerConflict = 0;
         S.Control.PumpInterval = 1u << 30; // no event polls inside the searches
         if (literal) S.Control.CandidateLimit = literalCap;
         S.Ports.Messages.OnUnexpectedQuestion = [](const std::string&) {};
@@ -220,18 +222,19 @@ void ExpectSameStore(const ScheduleStore& a, const ScheduleStore& b) {
 struct Comparison {
     int Compared = 0, Rounds = 0, Fewer = 0;
     int DoublesPartial = 0, MixedEnded = 0, MixedSearchedOn = 0, MixedGaveUp = 0;
-    std::array<uint64_t, 8> Cuts{};
+    std::array<uint64_t, 9> Cuts{};
 };
 
 // Runs both searches on the evenings the generator makes and expects the same of them.
-void CompareModes(NightSetUp (*generate)(uint32_t), int setUps, uint64_t literalCap, Comparison& c) {
+void CompareModes(NightSetUp (*generate)(uint32_t), int setUps, uint64_t literalCap, Comparison& c,
+                  uint64_t deepAfter = 4000) {
     auto& [compared, rounds, fewer, doublesPartial, mixedEnded, mixedSearchedOn, mixedGaveUp,
            cuts] = c;
     for (int seed = 1; seed <= setUps; ++seed) {
         const NightSetUp e = generate(static_cast<uint32_t>(seed));
         EveningRun literal(e, true, literalCap);
         if (literal.S.Store().RunStopped) continue; // beyond the literal cap
-        EveningRun bounded(e, false, 0);
+        EveningRun bounded(e, false, 0, deepAfter);
         SCOPED_TRACE("seed " + std::to_string(seed));
         ++compared;
         ASSERT_EQ(literal.View.Rounds.size(), bounded.View.Rounds.size());
@@ -260,7 +263,7 @@ void CompareModes(NightSetUp (*generate)(uint32_t), int setUps, uint64_t literal
         ExpectSameStore(literal.S.Store(), bounded.S.Store());
         if (bounded.S.Store().Candidates < literal.S.Store().Candidates) ++fewer;
         EXPECT_LE(bounded.S.Store().Candidates, literal.S.Store().Candidates);
-        for (int v = 1; v < 8; ++v) cuts[v] += bounded.S.Store().BoundCuts[v];
+        for (int v = 1; v < 9; ++v) cuts[v] += bounded.S.Store().BoundCuts[v];
         if (::testing::Test::HasFailure()) break;
     }
 }
@@ -315,6 +318,21 @@ TEST(SearchModes, CrowdedEveningsWithThreeOrFourMixedRoundsGiveTheLiteralSchedul
     EXPECT_GT(c.Compared, setUps / 3);
     std::printf("%d crowded evenings with 3-4 mixed rounds, %d rounds compared\n", c.Compared,
                 c.Rounds);
+}
+
+// The formula of a mixed round asked after every part selection that failed: it may only ever
+// cut what holds no accepted selection.
+TEST(SearchModes, TheFormulaCheckAfterEveryFailedPartSelectionKeepsTheLiteralSchedules) {
+    Comparison c;
+    const int setUps = SetUpCount() / 50;
+    CompareModes(CrowdedManyMixedEvening, setUps, 20 * LiteralCap, c, 1);
+    CompareModes(VaryPairsEvening, setUps, 20 * LiteralCap, c, 1);
+    CompareModes(RandomEvening, setUps, LiteralCap, c, 1);
+    if (!CheckCoverage) return;
+    EXPECT_GT(c.Cuts[static_cast<int>(BoundVerdict::Formula)], 0u);
+    std::printf("%d evenings, %d rounds compared with the formula asked at once; it cut %llu\n",
+                c.Compared, c.Rounds,
+                static_cast<unsigned long long>(c.Cuts[static_cast<int>(BoundVerdict::Formula)]));
 }
 
 // Crowded evenings whose second mixed round the rule on who may face whom makes impossible, or

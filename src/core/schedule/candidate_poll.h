@@ -54,6 +54,9 @@ public:
         return Control.StopAsked();
     }
 
+    uint64_t DeepCheckAfter() const { return Control.DeepCheckAfter; }
+    uint64_t CandidatesPerConflict() const { return Control.CandidatesPerConflict; }
+
     // End of a search: the progress steps not yet shown (a candidate that stopped the search
     // gets none).
     void Flush(uint64_t candidates, bool stopped) {

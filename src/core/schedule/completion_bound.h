@@ -25,7 +25,11 @@ enum class BoundVerdict : uint8_t {
     Balance,         // no completion keeps the games within one
     NoOpponent,      // the half-filled court has no pair left it may face
     Known,           // the same players (and half-filled court) failed before
+    Formula,         // the round as a formula cannot be satisfied (asked of long searches only)
 };
+
+// What a slower check that sees further (the round as a formula) found out about a part selection.
+enum class DeepVerdict : uint8_t { Open, Dead, Undecided };
 
 class CompletionBound {
 public:

@@ -21,6 +21,8 @@ public:
     virtual bool MayFace(BoundEdge x, BoundEdge y) const = 0;
     // Whether two players of one side may stand on the two pairs of one court.
     virtual bool SidesMayFace(int a, int b) const = 0;
+    // Whether a man and a woman may stand on the two pairs of one court, across from each other.
+    virtual bool MayStandAcross(int man, int woman) const = 0;
 
 protected:
     ~CourtRule() = default;

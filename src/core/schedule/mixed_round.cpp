@@ -3,6 +3,7 @@
 #include "core/schedule/availability.h"
 #include "core/schedule/candidate_poll.h"
 #include "core/schedule/completion_bound.h"
+#include "core/schedule/mixed_round_formula.h"
 #include "core/schedule/pair_weights.h"
 #include "core/schedule/round_driver.h"
 #include "core/schedule/round_failure.h"
@@ -11,7 +12,9 @@
 #include "core/schedule/search_tracking.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -66,9 +69,11 @@ class MixedPolicy final : public CourtRule {
 public:
     MixedPolicy(ScheduleStore& store, const StatusRecord& menStatus,
                 const StatusRecord& womenStatus, int round, int courts, bool lastRound)
-        : Scratch(store.Scratch)
+        : Store(store)
+        , Scratch(store.Scratch)
         , Smaller(store.NumMen <= store.NumWomen ? Men : Women)
         , SmallTables(store.Of(Smaller))
+        , RoundNumber(round)
         , MenBalance(round)
         , WomenBalance(round)
         , Need(2 * courts)
@@ -178,8 +183,36 @@ public:
         work += Bound.SearchedStates();
         return verdict;
     }
-    std::array<uint64_t, 8>& CutCounts() { return Cuts; }
+    std::array<uint64_t, 9>& CutCounts() { return Cuts; }
     CompletionBound& Bounds() { return Bound; }
+
+    // The whole round as a formula, set up when the search first grows long. The solver may
+    // take about as long as the search has taken so far: a question it cannot decide in that
+    // share stays undecided.
+    DeepVerdict DeepCheck(int k, const PlayerPair*, const int32_t* pos, const PlayerPair* list,
+                          int cursor, int length, uint64_t searched, CandidatePoll& poll,
+                          uint64_t& work) {
+        work = 0;
+        if (!MixedRoundFormula::Fits(length, Need)) return DeepVerdict::Undecided;
+        const uint64_t perConflict = poll.CandidatesPerConflict();
+        const uint64_t allowed =
+            perConflict == 0 ? std::numeric_limits<uint64_t>::max() : searched / perConflict;
+        if (allowed <= FormulaConflicts) return DeepVerdict::Undecided;
+        const auto start = std::chrono::steady_clock::now();
+        if (!Formula.Started())
+            Formula.Start(list, length, Need, NumMen, NumWomen, Bound, !GroupAgainstGroup,
+                          RoundNumber, Vary ? this : nullptr);
+        uint64_t used = 0;
+        const DeepVerdict verdict = Formula.MayComplete(
+            k, pos, cursor, allowed - FormulaConflicts, [&poll] { return !poll.Work(256); }, work,
+            used);
+        FormulaConflicts += used;
+        if (verdict == DeepVerdict::Dead) ++Cuts[static_cast<int>(BoundVerdict::Formula)];
+        ++Store.FormulaQuestions;
+        Store.FormulaSeconds +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        return verdict;
+    }
 
     // The players of the part selection (men 1..M, women M + 1..M + W) and, when a court is
     // half filled, the pair the next pair faces: with vary pairs that decides what it may be.
@@ -194,6 +227,10 @@ public:
     bool SidesMayFace(int a, int b) const override {
         if (a <= NumMen) return !HasBit(Scratch.MenFaced[a], b);
         return !HasBit(Scratch.WomenFaced[a - NumMen], b - NumMen);
+    }
+
+    bool MayStandAcross(int man, int woman) const override {
+        return !HasBit(Scratch.ManWomanAcross[man], woman - NumMen);
     }
 
     bool MayFace(BoundEdge x, BoundEdge y) const override {
@@ -214,12 +251,14 @@ private:
                HasBit(Scratch.ManWomanAcross[q.First], p.Second);
     }
 
+    ScheduleStore& Store;
     SearchScratch& Scratch;
     Group Smaller;
     GroupTables& SmallTables;
     // The games each player counts for the balance (BalanceGames).
     uint8_t MenPlays[MaxGroupPlayers + 1] = {};
     uint8_t WomenPlays[MaxGroupPlayers + 1] = {};
+    int RoundNumber;
     BalanceTracker MenBalance, WomenBalance;
     int Need;
     bool Vary, GroupAgainstGroup, LastRound;
@@ -232,7 +271,9 @@ private:
     bool MustListShown = false;
     int NumMen, NumWomen;
     CompletionBound Bound;
-    std::array<uint64_t, 8>& Cuts;
+    MixedRoundFormula Formula;
+    uint64_t FormulaConflicts = 0;
+    std::array<uint64_t, 9>& Cuts;
     // Who is in the selection, as the bounds number the players: men 1..M, women M + 1..M + W.
     uint8_t Used[CompletionBound::MaxIds + 1] = {};
     std::vector<BoundEdge> Edges;

@@ -91,6 +91,7 @@ std::string ExplainRound(const ScheduleStore& store, const RoundFacts& f) {
     case BoundVerdict::Possible:
     case BoundVerdict::NoOpponent:
     case BoundVerdict::Known:
+    case BoundVerdict::Formula:
         break;
     }
     if (mixed && !f.FirstPair.empty())

@@ -18,11 +18,18 @@
 //                                     Possible unless no selection the test accepts can grow
 //                                     from sel[1..k] with the pairs at cursor..length; sets work
 //                                     to the pairs and players it looked at
-//   std::array<uint64_t, 8>& CutCounts()   the parts skipped, by the verdict that skipped them
+//   std::array<uint64_t, 9>& CutCounts()   the parts skipped, by the verdict that skipped them
 //   CompletionBound& Bounds()         the bounds the verdict asks
 //   int KeyWords() const, void WriteKey(int k, const PlayerPair* sel, uint64_t* key) const
 //                                     the key of the part selection sel[1..k] in the table of
 //                                     dead ends: its players and, when k is odd, sel[k]
+// and may offer a check that costs more than the bounds but sees further:
+//   DeepVerdict DeepCheck(int k, const PlayerPair* sel, const int32_t* pos,
+//                         const PlayerPair* list, int cursor, int length, uint64_t searched,
+//                         CandidatePoll& poll, uint64_t& work)
+//                                     Dead only when no selection the test accepts grows from
+//                                     sel[1..k] (at positions pos[1..k]) with the pairs at
+//                                     cursor..length; searched: candidates of the round so far
 
 #include "core/schedule/candidate_poll.h"
 #include "core/schedule/completion_bound.h"
@@ -81,6 +88,45 @@ bool IsOpen(Policy& policy, DeadEnds& dead, uint64_t* key, int k, const PlayerPa
     return false;
 }
 
+// The part selections sel[1..j] of the current branch whose search has grown long (the run's
+// DeepCheckAfter candidates below them since they were selected or last asked), shallowest
+// first, put to the policy's deep check. Returns the shallowest j proved dead (0: none).
+// Everything below a dead sel[1..j] holds no accepted selection, so the search may go on as if it
+// had searched all of it. Then sel[1..j - 1] has been searched with every pair before pos[j] as
+// its next pair; when it cannot grow with the pairs after pos[j] either, it is dead too, and so
+// on up. A part selection proved open is not asked again; an undecided one is asked again when
+// the search below it has grown as long once more.
+template <class Policy>
+int DeadBranchDepth(Policy& policy, int k, const PlayerPair* sel, const int32_t* pos,
+                    const PlayerPair* list, int length, uint64_t* entered, uint8_t* checked,
+                    uint64_t count, uint64_t searched, CandidatePoll& poll, bool& stopped) {
+    if constexpr (requires(uint64_t w) {
+                      policy.DeepCheck(k, sel, pos, list, k, length, searched, poll, w);
+                  }) {
+        auto ask = [&](int j, int cursor) {
+            uint64_t work = 0;
+            const DeepVerdict verdict =
+                policy.DeepCheck(j, sel, pos, list, cursor, length, searched, poll, work);
+            stopped = poll.Work(work) || stopped;
+            return stopped ? DeepVerdict::Undecided : verdict;
+        };
+        for (int j = 1; j <= k; ++j) {
+            if (checked[j] != 0 || count - entered[j] < poll.DeepCheckAfter()) continue;
+            const DeepVerdict verdict = ask(j, pos[j] + 1);
+            if (stopped) return 0;
+            if (verdict == DeepVerdict::Undecided) {
+                entered[j] = count;
+                return 0;
+            }
+            checked[j] = 1;
+            if (verdict == DeepVerdict::Open) continue;
+            while (j > 1 && ask(j - 1, pos[j] + 1) == DeepVerdict::Dead) --j;
+            return stopped ? 0 : j;
+        }
+    }
+    return 0;
+}
+
 template <class Policy>
 SearchOutcome SearchRound(Policy& policy, const PlayerPair* list, int length, int need,
                           PlayerPair* sel, int32_t* pos, CandidatePoll& poll, uint64_t& candidates,
@@ -100,6 +146,9 @@ SearchOutcome SearchRound(Policy& policy, const PlayerPair* list, int length, in
     DeadEnds& dead = policy.Dead();
     dead.Start(policy.KeyWords(), MaxDeadEnds);
     uint64_t key[DeadEnds::MaxWords];
+    // Per depth: the candidate count when its pair was selected, and whether it was checked deep.
+    std::array<uint64_t, MaxResultPairs + 1> entered{};
+    std::array<uint8_t, MaxResultPairs + 1> checked{};
     for (;;) {
         bool open = true;
         if (pruning) {
@@ -118,6 +167,8 @@ SearchOutcome SearchRound(Policy& policy, const PlayerPair* list, int length, in
                 pos[k] = cursor;
                 policy.Pick(q);
                 picked = true;
+                entered[k] = count;
+                checked[k] = 0;
             }
             ++cursor;
             if (++count == nextPoint && poll.Slow(count, nextPoint)) {
@@ -139,6 +190,17 @@ SearchOutcome SearchRound(Policy& policy, const PlayerPair* list, int length, in
             if (policy.TooFew()) {
                 out.TooFew = true;
                 if (policy.EndsAtTooFew()) break;
+            }
+            if (pruning && k > 0) {
+                const int deadAt =
+                    DeadBranchDepth(policy, k, sel, pos, list, length, entered.data(),
+                                    checked.data(), count, count - candidates, poll, out.Stopped);
+                if (out.Stopped) break;
+                if (deadAt > 0 && deadAt < k) {
+                    // As after searching all below sel[1..deadAt]: the last test is of it alone.
+                    for (; k > deadAt; --k) policy.Drop(sel[k]);
+                    valid = policy.Test();
+                }
             }
             if (k > 0) {
                 // Everything below sel[1..k], entered after pos[k], has been searched.

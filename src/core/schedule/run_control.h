@@ -17,6 +17,14 @@ struct RunControl {
     // where no acceptable selection lies. Both give the same rounds; only the number of
     // candidates examined differs.
     bool Literal = false;
+    // A part selection of a mixed round whose search has looked at this many candidates is put
+    // to the slower check that sees further (the round as a formula): a millisecond or two of
+    // search, so that the easy rounds never pay for the check.
+    uint64_t DeepCheckAfter = 4000;
+    // That check may spend one conflict of its solver per this many candidates the round has
+    // searched (a conflict takes about as long as 200 candidates), so that it never costs much
+    // more than the search it shortens; 0: each question gets the solver's own limit.
+    uint64_t CandidatesPerConflict = 200;
 
     bool StopAsked() const { return StopKey == 27 || StopKey == 3; }
 };

@@ -294,6 +294,8 @@ bool RunSchedule(CommonState& common, const ConfigState& config, ScheduleStore& 
     store.RunEdition = ++store.Edition;
     store.Candidates = 0;
     store.BoundCuts = {};
+    store.FormulaQuestions = 0;
+    store.FormulaSeconds = 0;
     // The reasons of rounds kept as played stay with them.
     std::erase_if(store.Reasons,
                   [&](const RoundReasonEntry& e) { return !store.TakesAsPlayed(e.Round); });

@@ -225,7 +225,10 @@ struct ScheduleStore {
     uint64_t Candidates = 0;
     // Parts of the search the bounds skipped since the run started, by the rule that ruled
     // them out (indexed by BoundVerdict; 0 is unused).
-    std::array<uint64_t, 8> BoundCuts{};
+    std::array<uint64_t, 9> BoundCuts{};
+    // Questions put to the formula of a mixed round since the run started, and their time.
+    uint64_t FormulaQuestions = 0;
+    double FormulaSeconds = 0;
     // Why the last round searched failed (empty when it did not), and every failed round of
     // the run with its reason.
     std::string RoundReasonText;
