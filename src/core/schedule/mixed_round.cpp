@@ -194,9 +194,13 @@ public:
                           uint64_t& work) {
         work = 0;
         if (!MixedRoundFormula::Fits(length, Need)) return DeepVerdict::Undecided;
+        // Past a million candidates (half a second) the round is a hard one, where the solver
+        // pays best: from there on it gets ten times the share.
         const uint64_t perConflict = poll.CandidatesPerConflict();
-        const uint64_t allowed =
-            perConflict == 0 ? std::numeric_limits<uint64_t>::max() : searched / perConflict;
+        const uint64_t early = std::min<uint64_t>(searched, 1'000'000);
+        const uint64_t allowed = perConflict == 0
+                                     ? std::numeric_limits<uint64_t>::max()
+                                     : early / perConflict + 10 * (searched - early) / perConflict;
         if (allowed <= FormulaConflicts) return DeepVerdict::Undecided;
         const auto start = std::chrono::steady_clock::now();
         if (!Formula.Started())

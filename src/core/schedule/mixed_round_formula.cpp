@@ -141,8 +141,18 @@ void MixedRoundFormula::EncodePlayers() {
 }
 
 // The two pairs of court c (slots 2c - 1 and 2c) may not hold two men, two women, or a man and a
-// woman across the net whom the rule keeps apart.
+// woman across the net whom the rule keeps apart. Said once more per court ("player p is on court
+// c"), which the solver reasons with in far fewer steps: two players kept apart are never on one
+// court, unless they are a man and a woman who may be partners (their pair is in the list).
 void MixedRoundFormula::EncodeCourts(const CourtRule& rule) {
+    std::vector<uint8_t> partners(static_cast<size_t>(Ids + 1) * static_cast<size_t>(Ids + 1), 0);
+    auto mayPartner = [&](int man, int woman) -> uint8_t& {
+        return partners[static_cast<size_t>(man) * static_cast<size_t>(Ids + 1) +
+                        static_cast<size_t>(woman)];
+    };
+    for (int i = 1; i <= Length; ++i)
+        mayPartner(List[static_cast<size_t>(i)].First,
+                   NumMen + List[static_cast<size_t>(i)].Second) = 1;
     std::vector<std::pair<int, int>> apart;
     for (int a = 1; a <= Ids; ++a)
         for (int b = 1; b <= Ids; ++b) {
@@ -151,11 +161,22 @@ void MixedRoundFormula::EncodeCourts(const CourtRule& rule) {
             if (aMan == bMan ? !rule.SidesMayFace(a, b) : aMan && !rule.MayStandAcross(a, b))
                 apart.emplace_back(a, b);
         }
-    for (int c = 1; 2 * c <= Need; ++c)
+    std::vector<int> onCourt(static_cast<size_t>(Ids) + 1, 0);
+    for (int c = 1; 2 * c <= Need; ++c) {
         for (auto [a, b] : apart) {
             Clause({-SlotHas(2 * c - 1, a), -SlotHas(2 * c, b)});
             if (a <= NumMen && b > NumMen) Clause({-SlotHas(2 * c, a), -SlotHas(2 * c - 1, b)});
         }
+        for (int id = 1; id <= Ids; ++id) {
+            const int on = onCourt[static_cast<size_t>(id)] = NewVar();
+            Clause({-on, SlotHas(2 * c - 1, id), SlotHas(2 * c, id)});
+            Clause({on, -SlotHas(2 * c - 1, id)});
+            Clause({on, -SlotHas(2 * c, id)});
+        }
+        for (auto [a, b] : apart)
+            if (a < b && (b <= NumMen || a > NumMen || mayPartner(a, b) == 0))
+                Clause({-onCourt[static_cast<size_t>(a)], -onCourt[static_cast<size_t>(b)]});
+    }
 }
 
 // Every player who must play plays. The balance passes with lo = w for some w in 0..round (lo:
