@@ -36,6 +36,7 @@ struct NightSetUp {
     int Doubles = 0, Mixed = 0, Courts = 0;
     std::vector<int> CourtsMen, CourtsMixed; // overrides of the proposal
     uint16_t Pairing = 2, Pause = 5, Cfgflags = 16;
+    uint64_t LiteralCap = 0; // the literal search stops here (0: never)
 };
 
 std::vector<std::pair<std::string, std::string>> Repeat(const char* group, const char* code,
@@ -132,6 +133,7 @@ std::vector<NightSetUp> Evenings() {
         x.Doubles = 4;
         x.Mixed = 3;
         x.Courts = courts;
+        x.LiteralCap = 20'000'000; // beyond it a literal run takes minutes
         e.push_back(x);
     }
     return e;
@@ -200,9 +202,6 @@ struct Schedule {
     bool Capped = false;
 };
 
-// The literal search stops here: beyond it a run takes minutes.
-constexpr uint64_t LiteralCap = 20'000'000;
-
 template <class T> void Append(std::vector<uint8_t>& bytes, const T& value) {
     const auto* p = reinterpret_cast<const uint8_t*>(&value);
     bytes.insert(bytes.end(), p, p + sizeof value);
@@ -214,7 +213,7 @@ Schedule RunOnce(const NightSetUp& e, bool literal) {
     QuietBeeper bell;
     ScheduleView view;
     auto state = Prepare(e, msg, bell, view);
-    RunControl control{state->Common.StopKey, literal ? LiteralCap : 0, 1u << 20, literal};
+    RunControl control{state->Common.StopKey, literal ? e.LiteralCap : 0, 1u << 20, literal};
     RunPorts ports{msg, pump, bell, view, control};
     const auto start = std::chrono::steady_clock::now();
     StartRun(state->Common, state->Configuration, state->Store(), ports);

@@ -187,21 +187,23 @@ public:
     CompletionBound& Bounds() { return Bound; }
 
     // The whole round as a formula, set up when the search first grows long. The solver may
-    // take about as long as the search has taken so far: a question it cannot decide in that
-    // share stays undecided.
+    // take about as long as the search has taken so far (the run's CandidatesPerConflict): a
+    // question it cannot decide in that share stays undecided.
     DeepVerdict DeepCheck(int k, const PlayerPair*, const int32_t* pos, const PlayerPair* list,
                           int cursor, int length, uint64_t searched, CandidatePoll& poll,
                           uint64_t& work) {
         work = 0;
         if (!MixedRoundFormula::Fits(length, Need)) return DeepVerdict::Undecided;
-        // Past a million candidates (half a second) the round is a hard one, where the solver
-        // pays best: from there on it gets ten times the share.
+        // Once the solver has proved a branch of this round dead, it pays here: ten times the
+        // share.
         const uint64_t perConflict = poll.CandidatesPerConflict();
-        const uint64_t early = std::min<uint64_t>(searched, 1'000'000);
         const uint64_t allowed = perConflict == 0
                                      ? std::numeric_limits<uint64_t>::max()
-                                     : early / perConflict + 10 * (searched - early) / perConflict;
-        if (allowed <= FormulaConflicts) return DeepVerdict::Undecided;
+                                     : (FormulaCuts > 0 ? 10 : 1) * searched / perConflict;
+        // A question takes some milliseconds whatever it decides: the share saves up for one
+        // that can decide something.
+        if (allowed < FormulaConflicts + (perConflict == 0 ? 1 : MinConflicts))
+            return DeepVerdict::Undecided;
         const auto start = std::chrono::steady_clock::now();
         if (!Formula.Started())
             Formula.Start(list, length, Need, NumMen, NumWomen, Bound, !GroupAgainstGroup,
@@ -211,7 +213,10 @@ public:
             k, pos, cursor, allowed - FormulaConflicts, [&poll] { return !poll.Work(256); }, work,
             used);
         FormulaConflicts += used;
-        if (verdict == DeepVerdict::Dead) ++Cuts[static_cast<int>(BoundVerdict::Formula)];
+        if (verdict == DeepVerdict::Dead) {
+            ++Cuts[static_cast<int>(BoundVerdict::Formula)];
+            ++FormulaCuts;
+        }
         ++Store.FormulaQuestions;
         Store.FormulaSeconds +=
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -276,7 +281,8 @@ private:
     int NumMen, NumWomen;
     CompletionBound Bound;
     MixedRoundFormula Formula;
-    uint64_t FormulaConflicts = 0;
+    uint64_t FormulaConflicts = 0, FormulaCuts = 0;
+    static constexpr uint64_t MinConflicts = 100;
     std::array<uint64_t, 9>& Cuts;
     // Who is in the selection, as the bounds number the players: men 1..M, women M + 1..M + W.
     uint8_t Used[CompletionBound::MaxIds + 1] = {};

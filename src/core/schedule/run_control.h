@@ -22,9 +22,9 @@ struct RunControl {
     // search, so that the easy rounds never pay for the check.
     uint64_t DeepCheckAfter = 4000;
     // That check may spend one conflict of its solver per this many candidates the round has
-    // searched (a conflict takes about as long as 200 candidates), so that it never costs much
-    // more than the search it shortens; 0: each question gets the solver's own limit.
-    uint64_t CandidatesPerConflict = 200;
+    // searched (a conflict takes about as long as 300 to 500 candidates), so that it costs about
+    // as much as the search it shortens; 0: each question gets the solver's own limit.
+    uint64_t CandidatesPerConflict = 300;
 
     bool StopAsked() const { return StopKey == 27 || StopKey == 3; }
 };
