@@ -2,7 +2,7 @@
 // more than a hundred million candidates: the example club with 9 courts, a balance that cannot
 // hold, a mixed round one man short, pauses that leave too few players, and two random evenings.
 // Also two crowded evenings with three mixed rounds (pairs, 4 doubles and 3 mixed rounds, the
-// proposed courts), where the literal search is stopped after 20 million candidates. Prints per
+// proposed courts), where the literal search is stopped after 3 billion candidates. Prints per
 // evening the candidates, candidates per second and time of both searches, the share of the
 // bounded search's time spent on the formula of a mixed round (and its questions), the ratio,
 // and whether the two schedules agree (round table, games, opponents, messages, reasons).
@@ -133,7 +133,7 @@ std::vector<NightSetUp> Evenings() {
         x.Doubles = 4;
         x.Mixed = 3;
         x.Courts = courts;
-        x.LiteralCap = 20'000'000; // beyond it a literal run takes minutes
+        x.LiteralCap = 3'000'000'000; // beyond it a literal run takes minutes
         e.push_back(x);
     }
     return e;
