@@ -6,8 +6,8 @@
 
 namespace {
 
-// A question gives up after this many conflicts, a few hundred milliseconds at most; the search
-// then goes on as without it.
+// A question gives up after this many conflicts, a second or two at most; the search then goes on
+// as without it.
 constexpr int MaxConflicts = 8000;
 
 } // namespace
@@ -73,7 +73,6 @@ void MixedRoundFormula::Start(const PlayerPair* list, int length, int need, int 
     True = NewVar();
     Clause({True});
     Model.assign(static_cast<size_t>(need) + 1, 0);
-    AskedCount = EmptyCount = 0;
     if (Span < 1) {
         Clause({-True}); // too few pairs for the courts: nothing completes
         return;
@@ -232,7 +231,6 @@ DeepVerdict MixedRoundFormula::MayComplete(int k, const int32_t* pos, int cursor
     work = used = 0;
     if (!Solver || k < 0 || k > Need) return DeepVerdict::Undecided;
     if (ModelHolds(k, pos, cursor)) return DeepVerdict::Open;
-    ++AskedCount;
     for (int j = 1; j <= k; ++j) Solver->assume(SlotAt(j, pos[j]));
     if (k < Need) Solver->assume(-SlotUpTo(k + 1, cursor - 1));
     Solver->limit("conflicts", MaxConflicts);
@@ -243,10 +241,7 @@ DeepVerdict MixedRoundFormula::MayComplete(int k, const int32_t* pos, int cursor
     Watcher->KeepGoing = nullptr;
     work = Watcher->Calls;
     used = Watcher->Conflicts;
-    if (result == 20) {
-        ++EmptyCount;
-        return DeepVerdict::Dead;
-    }
+    if (result == 20) return DeepVerdict::Dead;
     if (result != 10) return DeepVerdict::Undecided;
     for (int t = 1; t <= Need; ++t) {
         Model[static_cast<size_t>(t)] = 0;

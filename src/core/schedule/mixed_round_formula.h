@@ -53,10 +53,6 @@ public:
     DeepVerdict MayComplete(int k, const int32_t* pos, int cursor, uint64_t conflicts,
                             const std::function<bool()>& keepGoing, uint64_t& work, uint64_t& used);
 
-    // Questions asked, and of them proved empty.
-    uint64_t Asked() const { return AskedCount; }
-    uint64_t Empty() const { return EmptyCount; }
-
 private:
     class Watch;
     static constexpr int64_t MaxSlotPositions = 100000;
@@ -80,5 +76,4 @@ private:
     int Vars = 0, True = 0, SlotBase = 0, UpToBase = 0, HasBase = 0;
     std::vector<int> Plays;     // per player: he fills a slot (0: no pair in the list)
     std::vector<int32_t> Model; // the last satisfying selection, slot by slot (0: none)
-    uint64_t AskedCount = 0, EmptyCount = 0;
 };
