@@ -129,8 +129,7 @@ bool CompletionBound::WindowsFit(const uint8_t* used, const BoundEdge* edges, in
                                  int pairsLeft, int window0, int window1) {
     const int window[2] = {window0, window1};
     auto allowed = [&](const Player& p, int end) {
-        const int w = window[p.Side];
-        return end <= w + 1 && (p.Limited || end >= w);
+        return FitsBalanceWindow(end, window[p.Side], p.Limited);
     };
     for (int i = 1; i <= Count; ++i) {
         const Player& p = Players[i];

@@ -28,6 +28,13 @@ enum class BoundVerdict : uint8_t {
     Formula,         // the round as a formula cannot be satisfied (asked of long searches only)
 };
 
+// The balance passes with lo = w (the least games of the non-limited players) when every player
+// ends with at most w + 1 games and every non-limited one with at least w: whether a player who
+// ends with `games` fits that window.
+inline bool FitsBalanceWindow(int games, int w, bool limited) {
+    return games <= w + 1 && (limited || games >= w);
+}
+
 // What a slower check that sees further (the round as a formula) found out about a part selection.
 enum class DeepVerdict : uint8_t { Open, Dead, Undecided };
 

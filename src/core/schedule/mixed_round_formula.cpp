@@ -201,8 +201,8 @@ void MixedRoundFormula::EncodeRules(const CompletionBound& players, int round) {
             for (int i = 1; i <= players.PlayerCount(); ++i) {
                 const CompletionBound::PlayerInfo p = players.PlayerAt(i);
                 if (p.Side != side) continue;
-                auto fits = [&](int games) { return games <= w + 1 && (p.Limited || games >= w); };
-                const bool stay = fits(p.Games), play = fits(p.Games + 1);
+                const bool stay = FitsBalanceWindow(p.Games, w, p.Limited),
+                           play = FitsBalanceWindow(p.Games + 1, w, p.Limited);
                 if (!stay && !play)
                     Clause({-window});
                 else if (!stay)
