@@ -72,4 +72,19 @@ TEST(CompletionBound, TheHalfFilledCourtFacesTheNextPair) {
     EXPECT_EQ(Round(true).Check(rest, {{1, 5}}, nullptr, {1, 5}), BoundVerdict::Possible);
 }
 
+TEST(CompletionBound, EveryWomanWhoMustPlayNeedsAManOfHerOwn) {
+    // Women 5 and 6 must play and can only partner man 1. Three pairs are left and all players
+    // are in one part of the graph, so only a partner of her own for each rules the round out.
+    const std::vector<BoundEdge> rest = {{1, 5}, {2, 7}, {1, 6}, {3, 8}, {4, 7}, {2, 8}, {1, 8}};
+    for (bool bothMust : {false, true}) {
+        CompletionBound bound;
+        bound.Start(8, true, true, 1);
+        for (int id = 1; id <= 8; ++id)
+            bound.AddPlayer(id, id <= 4 ? 0 : 1, 0, false, id == 5 || (bothMust && id == 6));
+        const uint8_t used[CompletionBound::MaxIds + 1] = {};
+        EXPECT_EQ(bound.Check(used, rest.data(), static_cast<int>(rest.size()), 3),
+                  bothMust ? BoundVerdict::Balance : BoundVerdict::Possible);
+    }
+}
+
 } // namespace

@@ -164,12 +164,12 @@ bool CompletionBound::FinerFit(const BoundEdge* edges, int edgeCount, int pairsL
 // Whether `pairs` disjoint pairs among the usable ones can take every required player. A pair
 // takes at most one required man and one required woman, so it needs at least the required
 // players less the most disjoint pairs of a required man and a required woman; and the required
-// men (women) must each have a partner of their own.
+// men (women) must each have a partner of their own, however few they are.
 bool CompletionBound::CoverFits(const BoundEdge* edges, int edgeCount, int pairs,
                                 const std::vector<int>& players) {
     int required[2] = {0, 0};
     for (int id : players) ++required[SideOf[id]];
-    if (required[0] + required[1] <= pairs) return true;
+    if (required[0] + required[1] == 0) return true;
     const int mark = ++RequiredStamp;
     for (int id : players) RequiredMark[id] = mark;
     auto usable = [&](const BoundEdge& e) { return Forbidden[e.A] == 0 && Forbidden[e.B] == 0; };
@@ -178,7 +178,9 @@ bool CompletionBound::CoverFits(const BoundEdge* edges, int edgeCount, int pairs
     // with required women.
     if (Adjacent.size() < static_cast<size_t>(Ids) + 1)
         Adjacent.resize(static_cast<size_t>(Ids) + 1);
-    for (int kind = 0; kind < 3; ++kind) {
+    // Fewer required players than pairs need no pair of a required man and a required woman.
+    const int kinds = required[0] + required[1] > pairs ? 3 : 2;
+    for (int kind = 0; kind < kinds; ++kind) {
         for (int id : players) Adjacent[static_cast<size_t>(id)].clear();
         for (int e = 0; e < edgeCount; ++e) {
             if (!usable(edges[e])) continue;
