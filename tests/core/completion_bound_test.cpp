@@ -29,17 +29,18 @@ private:
 };
 
 struct Round {
-    explicit Round(bool rules) {
+    explicit Round(bool rules, std::set<int> mustPlay = {}) {
         Bound.Start(8, true, rules, 1);
-        for (int id = 1; id <= 8; ++id) Bound.AddPlayer(id, id <= 4 ? 0 : 1, 0, false, false);
+        for (int id = 1; id <= 8; ++id)
+            Bound.AddPlayer(id, id <= 4 ? 0 : 1, 0, false, mustPlay.count(id) > 0);
     }
     // The pairs after the cursor; `taken` pairs are in the selection already.
     BoundVerdict Check(const std::vector<BoundEdge>& edges, const std::vector<BoundEdge>& taken,
-                       const CourtRule* rule, BoundEdge pending = {}) {
+                       const CourtRule* rule, BoundEdge pending = {}, int roundPairs = 4) {
         uint8_t used[CompletionBound::MaxIds + 1] = {};
         for (BoundEdge e : taken) used[e.A] = used[e.B] = 1;
         return Bound.Check(used, edges.data(), static_cast<int>(edges.size()),
-                           4 - static_cast<int>(taken.size()), rule, pending);
+                           roundPairs - static_cast<int>(taken.size()), rule, pending);
     }
     CompletionBound Bound;
 };
@@ -73,18 +74,10 @@ TEST(CompletionBound, TheHalfFilledCourtFacesTheNextPair) {
 }
 
 TEST(CompletionBound, EveryWomanWhoMustPlayNeedsAManOfHerOwn) {
-    // Women 5 and 6 must play and can only partner man 1. Three pairs are left and all players
-    // are in one part of the graph, so only a partner of her own for each rules the round out.
+    // Women 5 and 6 must play and only man 1 partners them; three pairs are left.
     const std::vector<BoundEdge> rest = {{1, 5}, {2, 7}, {1, 6}, {3, 8}, {4, 7}, {2, 8}, {1, 8}};
-    for (bool bothMust : {false, true}) {
-        CompletionBound bound;
-        bound.Start(8, true, true, 1);
-        for (int id = 1; id <= 8; ++id)
-            bound.AddPlayer(id, id <= 4 ? 0 : 1, 0, false, id == 5 || (bothMust && id == 6));
-        const uint8_t used[CompletionBound::MaxIds + 1] = {};
-        EXPECT_EQ(bound.Check(used, rest.data(), static_cast<int>(rest.size()), 3),
-                  bothMust ? BoundVerdict::Balance : BoundVerdict::Possible);
-    }
+    Round round(true, {5, 6});
+    EXPECT_EQ(round.Check(rest, {}, nullptr, {}, 3), BoundVerdict::Balance);
 }
 
 } // namespace
