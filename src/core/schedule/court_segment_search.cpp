@@ -48,10 +48,12 @@ bool CourtSegmentSearch::Fits(const std::vector<BoundEdge>& segment,
 // states), so that the easier way decides at about its own cost: the segments that crowded
 // evenings with three or four mixed rounds ask about are mostly empty, and one way or the other
 // proves it in 2 000 to 20 000 states, where the round search without that proof would look at
-// millions of candidates. Searches that give up or find that the courts fit cost time and cut
-// nothing: a round that has wasted its share on them keeps to the smaller limits, and after three
-// shares stops searching (the round search itself still decides). On evenings where every
-// segment fits, the searches would otherwise cost many times the round search itself.
+// millions of candidates. Searches that give up cost time and cut nothing: a round that has
+// wasted its share on them keeps to the smaller limits, and after three shares stops searching
+// (the round search itself still decides). Searches that find the courts fit cut nothing either
+// and count half: on evenings where every segment fits they would otherwise cost many times the
+// round search itself, while counting them whole stops the searches before the few late ones
+// that do cut.
 bool CourtSegmentSearch::Search(int pairs) {
     if (Wasted > 3 * MaxWastedStates) return true;
     const int most = Wasted > MaxWastedStates ? MaxStates / 10 : MaxStates;
@@ -65,7 +67,10 @@ bool CourtSegmentSearch::Search(int pairs) {
         }
         if (r < 0) std::reverse(Pairs.begin(), Pairs.end());
     }
-    if (r != 0) Wasted += spent;
+    if (r < 0)
+        Wasted += spent;
+    else if (r > 0)
+        Wasted += spent / 2;
     return r != 0; // -1: gave up
 }
 
