@@ -222,7 +222,7 @@ void ExpectSameStore(const ScheduleStore& a, const ScheduleStore& b) {
 struct Comparison {
     int Compared = 0, Rounds = 0, Fewer = 0;
     int DoublesPartial = 0, MixedEnded = 0, MixedSearchedOn = 0, MixedGaveUp = 0;
-    std::array<uint64_t, 9> Cuts{};
+    BoundCutCounts Cuts{};
 };
 
 // Runs both searches on the evenings the generator makes and expects the same of them.

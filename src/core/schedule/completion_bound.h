@@ -28,6 +28,9 @@ enum class BoundVerdict : uint8_t {
     Formula,         // the round as a formula cannot be satisfied (asked of long searches only)
 };
 
+// Parts of a search skipped, counted per verdict that skipped them (Possible unused).
+using BoundCutCounts = std::array<uint64_t, static_cast<size_t>(BoundVerdict::Formula) + 1>;
+
 // The balance passes with lo = w (the least games of the non-limited players) when every player
 // ends with at most w + 1 games and every non-limited one with at least w: whether a player who
 // ends with `games` fits that window.

@@ -118,7 +118,7 @@ public:
         work = static_cast<uint64_t>(length - cursor + 1 + Players);
         return Bound.Check(Used, Edges.data(), static_cast<int>(Edges.size()), Need - k);
     }
-    std::array<uint64_t, 9>& CutCounts() { return Cuts; }
+    BoundCutCounts& CutCounts() { return Cuts; }
     CompletionBound& Bounds() { return Bound; }
 
     // A doubles pair may join any part selection without these players: the players are the
@@ -140,7 +140,7 @@ private:
     int Need;
     int Players;
     CompletionBound Bound;
-    std::array<uint64_t, 9>& Cuts;
+    BoundCutCounts& Cuts;
     std::vector<BoundEdge> Edges;
     uint8_t Used[MaxGroupPlayers + 1] = {};
     uint8_t MustFlag[MaxGroupPlayers + 1] = {};

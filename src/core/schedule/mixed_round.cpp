@@ -183,15 +183,14 @@ public:
         work += Bound.SearchedStates();
         return verdict;
     }
-    std::array<uint64_t, 9>& CutCounts() { return Cuts; }
+    BoundCutCounts& CutCounts() { return Cuts; }
     CompletionBound& Bounds() { return Bound; }
 
     // The whole round as a formula, set up when the search first grows long. The solver may
     // take about as long as the search has taken so far (the run's CandidatesPerConflict): a
     // question it cannot decide in that share stays undecided.
-    DeepVerdict DeepCheck(int k, const PlayerPair*, const int32_t* pos, const PlayerPair* list,
-                          int cursor, int length, uint64_t searched, CandidatePoll& poll,
-                          uint64_t& work) {
+    DeepVerdict DeepCheck(int k, const int32_t* pos, const PlayerPair* list, int cursor, int length,
+                          uint64_t searched, CandidatePoll& poll, uint64_t& work) {
         work = 0;
         if (!MixedRoundFormula::Fits(length, Need)) return DeepVerdict::Undecided;
         // Once the solver has proved a branch of this round dead, it pays here: ten times the
@@ -283,7 +282,7 @@ private:
     MixedRoundFormula Formula;
     uint64_t FormulaConflicts = 0, FormulaCuts = 0;
     static constexpr uint64_t MinConflicts = 100;
-    std::array<uint64_t, 9>& Cuts;
+    BoundCutCounts& Cuts;
     // Who is in the selection, as the bounds number the players: men 1..M, women M + 1..M + W.
     uint8_t Used[CompletionBound::MaxIds + 1] = {};
     std::vector<BoundEdge> Edges;

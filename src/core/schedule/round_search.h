@@ -18,17 +18,16 @@
 //                                     Possible unless no selection the test accepts can grow
 //                                     from sel[1..k] with the pairs at cursor..length; sets work
 //                                     to the pairs and players it looked at
-//   std::array<uint64_t, 9>& CutCounts()   the parts skipped, by the verdict that skipped them
+//   BoundCutCounts& CutCounts()       the parts skipped, by the verdict that skipped them
 //   CompletionBound& Bounds()         the bounds the verdict asks
 //   int KeyWords() const, void WriteKey(int k, const PlayerPair* sel, uint64_t* key) const
 //                                     the key of the part selection sel[1..k] in the table of
 //                                     dead ends: its players and, when k is odd, sel[k]
 // and may offer a check that costs more than the bounds but sees further:
-//   DeepVerdict DeepCheck(int k, const PlayerPair* sel, const int32_t* pos,
-//                         const PlayerPair* list, int cursor, int length, uint64_t searched,
-//                         CandidatePoll& poll, uint64_t& work)
+//   DeepVerdict DeepCheck(int k, const int32_t* pos, const PlayerPair* list, int cursor,
+//                         int length, uint64_t searched, CandidatePoll& poll, uint64_t& work)
 //                                     Dead only when no selection the test accepts grows from
-//                                     sel[1..k] (at positions pos[1..k]) with the pairs at
+//                                     the pairs at positions pos[1..k] with the pairs at
 //                                     cursor..length; searched: candidates of the round so far
 
 #include "core/schedule/candidate_poll.h"
@@ -97,16 +96,16 @@ bool IsOpen(Policy& policy, DeadEnds& dead, uint64_t* key, int k, const PlayerPa
 // on up. A part selection proved open is not asked again; an undecided one is asked again when
 // the search below it has grown as long once more.
 template <class Policy>
-int DeadBranchDepth(Policy& policy, int k, const PlayerPair* sel, const int32_t* pos,
-                    const PlayerPair* list, int length, uint64_t* entered, uint8_t* checked,
-                    uint64_t count, uint64_t searched, CandidatePoll& poll, bool& stopped) {
+int DeadBranchDepth(Policy& policy, int k, const int32_t* pos, const PlayerPair* list, int length,
+                    uint64_t* entered, uint8_t* checked, uint64_t count, uint64_t searched,
+                    CandidatePoll& poll, bool& stopped) {
     if constexpr (requires(uint64_t w) {
-                      policy.DeepCheck(k, sel, pos, list, k, length, searched, poll, w);
+                      policy.DeepCheck(k, pos, list, k, length, searched, poll, w);
                   }) {
         auto ask = [&](int j, int cursor) {
             uint64_t work = 0;
             const DeepVerdict verdict =
-                policy.DeepCheck(j, sel, pos, list, cursor, length, searched, poll, work);
+                policy.DeepCheck(j, pos, list, cursor, length, searched, poll, work);
             stopped = poll.Work(work) || stopped;
             return stopped ? DeepVerdict::Undecided : verdict;
         };
@@ -193,8 +192,8 @@ SearchOutcome SearchRound(Policy& policy, const PlayerPair* list, int length, in
             }
             if (pruning && k > 0) {
                 const int deadAt =
-                    DeadBranchDepth(policy, k, sel, pos, list, length, entered.data(),
-                                    checked.data(), count, count - candidates, poll, out.Stopped);
+                    DeadBranchDepth(policy, k, pos, list, length, entered.data(), checked.data(),
+                                    count, count - candidates, poll, out.Stopped);
                 if (out.Stopped) break;
                 if (deadAt > 0 && deadAt < k) {
                     // As after searching all below sel[1..deadAt]: the last test is of it alone.

@@ -6,6 +6,7 @@
 
 #include "core/common/short_string.h"
 #include "core/members/member_records.h"
+#include "core/schedule/completion_bound.h"
 #include "core/schedule/dead_ends.h"
 
 #include <array>
@@ -225,7 +226,7 @@ struct ScheduleStore {
     uint64_t Candidates = 0;
     // Parts of the search the bounds skipped since the run started, by the rule that ruled
     // them out (indexed by BoundVerdict; 0 is unused).
-    std::array<uint64_t, 9> BoundCuts{};
+    BoundCutCounts BoundCuts{};
     // Questions put to the formula of a mixed round since the run started, and their time.
     uint64_t FormulaQuestions = 0;
     double FormulaSeconds = 0;
