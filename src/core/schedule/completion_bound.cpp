@@ -10,6 +10,7 @@ void CompletionBound::Start(int ids, bool twoSides, bool rules, int round) {
     Count = 0;
     Stranded = 0;
     Courts.StartRound();
+    Sides.StartRound();
 }
 
 void CompletionBound::AddPlayer(int id, int side, int games, bool limited, bool mustPlay) {
@@ -379,46 +380,15 @@ bool CompletionBound::CourtsFit(const BoundEdge* edges, int from, int to, int pa
         if (Forced[id] != 0 && FirstEdge[id] >= from && LastEdge[static_cast<size_t>(id)] < to)
             Required.push_back(id);
     }
-    for (int id : Required) Taken[id] = 0;
     if (TwoSides && !CoverFits(Segment.data(), static_cast<int>(Segment.size()), pairs, Required))
         return false;
-    for (const BoundEdge& e : Segment) Taken[e.A] = Taken[e.B] = 0;
     // First each side alone: its players in list order, two by two on a court, may not have
     // faced each other. Whatever holds for the pairs holds for these sequences.
     if (!TwoSides) return true;
-    for (int side = 0; side < 2; ++side) {
-        Nodes = 0;
-        if (SideFits(side, 0, pairs, 0) == 0) return false; // -1: gave up
-    }
+    for (int side = 0; side < 2; ++side)
+        if (Sides.Fits(Segment, side, Required, SideOf.data(), Ids, pairs, *Rule) == 0)
+            return false; // -1: gave up
     return Courts.Fits(Segment, Required, pairs, SideOf.data(), Ids, *Rule);
-}
-
-// The players of one side that the segment's pairs take, in list order. A player taken at his
-// first place from `at` on leaves every choice a later place would: only that place is tried.
-int CompletionBound::SideFits(int side, size_t at, int left, int open) {
-    if (left == 0) {
-        for (int id : Required)
-            if (SideOf[id] == side && Taken[id] == 0) return 0;
-        return 1;
-    }
-    if (++Nodes > MaxSegmentNodes) return -1;
-    int missing = 0;
-    for (int id : Required) missing += SideOf[id] == side && Taken[id] == 0 ? 1 : 0;
-    if (missing > left) return 0;
-    const int stamp = ++StampCount;
-    int result = 0;
-    for (size_t i = at; i + static_cast<size_t>(left) <= Segment.size(); ++i) {
-        const int id = side == 0 ? Segment[i].A : Segment[i].B;
-        if (Taken[id] != 0 || Tried[id] == stamp) continue;
-        Tried[id] = stamp;
-        if (open != 0 && !Rule->SidesMayFace(open, id)) continue;
-        Taken[id] = 1;
-        const int r = SideFits(side, i + 1, left - 1, open == 0 ? id : 0);
-        Taken[id] = 0;
-        if (r == 1) return 1;
-        if (r < 0) result = -1;
-    }
-    return result;
 }
 
 bool CompletionBound::ComponentsFit(const BoundEdge* edges, int edgeCount, int pairsLeft) {

@@ -9,6 +9,7 @@
 // men (side 0) and women (side 1), and every pair joins one of each.
 
 #include "core/schedule/court_segment_search.h"
+#include "core/schedule/side_sequence_search.h"
 
 #include <array>
 #include <cstddef>
@@ -100,7 +101,6 @@ private:
     bool PlacesFit(const BoundEdge* edges, int edgeCount, int pairsLeft);
     bool TailsFit(const BoundEdge* edges, int edgeCount, int pairsLeft);
     bool CourtsFit(const BoundEdge* edges, int from, int to, int pairs);
-    int SideFits(int side, std::size_t at, int left, int open);
     bool CoverFits(const BoundEdge* edges, int edgeCount, int pairs,
                    const std::vector<int>& players);
     bool Augment(int from);
@@ -132,9 +132,7 @@ private:
     std::vector<int32_t> LastEdge, TouchAfter0, TouchAfter1;
     std::vector<BoundEdge> Segment;
     std::vector<int> Required;
-    std::array<uint8_t, MaxIds + 1> Taken{};
-    static constexpr int MaxSegmentNodes = 300;
-    int Nodes = 0;
+    SideSequenceSearch Sides;
     std::array<int, MaxIds + 1> Tried{};
     std::vector<std::vector<int>> Adjacent;
     std::vector<int> MatchedTo;

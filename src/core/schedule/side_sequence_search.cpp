@@ -1,0 +1,129 @@
+#include "core/schedule/side_sequence_search.h"
+
+#include <algorithm>
+
+void SideSequenceSearch::StartRound() {
+    Known.clear();
+    KnownPlaces = 0;
+    Wasted = 0;
+}
+
+// Neighbouring states of the round search mostly ask about the same stretch again; stretches
+// are compared whole, so a remembered answer is the answer.
+int SideSequenceSearch::Fits(const std::vector<BoundEdge>& segment, int side,
+                             const std::vector<int>& required, const uint8_t* sideOf, int ids,
+                             int pairs, const CourtRule& rule) {
+    Words = (ids + 64) / 64;
+    if (Words + 1 > DeadEnds::MaxWords) return -1;
+    Places.clear();
+    for (const BoundEdge& e : segment) Places.push_back(side == 0 ? e.A : e.B);
+    Required.clear();
+    for (int id : required)
+        if (sideOf[id] == side) Required.push_back(id);
+    uint64_t hash = static_cast<uint64_t>(pairs) * 0x9E3779B97F4A7C15ull;
+    for (uint16_t id : Places) hash = (hash ^ id) * 0xBF58476D1CE4E5B9ull;
+    for (int id : Required) hash = (hash ^ static_cast<uint64_t>(id)) * 0x94D049BB133111EBull;
+    auto& known = Known[hash];
+    for (const KnownStretch& k : known)
+        if (k.Pairs == pairs && k.Places == Places && k.Required == Required) return k.Result;
+
+    Rule = &rule;
+    Taken.assign(static_cast<std::size_t>(ids) + 1, 0);
+    IsRequired.assign(static_cast<std::size_t>(ids) + 1, 0);
+    for (int id : Required) IsRequired[static_cast<std::size_t>(id)] = 1;
+    const int result = Search(pairs);
+    if (KnownPlaces + Places.size() <= MaxKnownPlaces) {
+        KnownPlaces += Places.size();
+        known.push_back({Places, Required, pairs, result});
+    }
+    return result;
+}
+
+int SideSequenceSearch::Search(int pairs) {
+    if (Wasted > 3 * MaxWastedStates) return -1;
+    const int n = static_cast<int>(Places.size());
+    const std::size_t words = static_cast<std::size_t>(Words);
+    LastAt.assign(Taken.size(), -1);
+    PreviousAt.assign(static_cast<std::size_t>(n), -1);
+    for (int i = 0; i < n; ++i) {
+        int& last = LastAt[Places[static_cast<std::size_t>(i)]];
+        PreviousAt[static_cast<std::size_t>(i)] = last;
+        last = i;
+    }
+    // Still[i]: the players with a place at i or after it.
+    Still.assign((static_cast<std::size_t>(n) + 1) * words, 0);
+    for (int i = n - 1; i >= 0; --i) {
+        uint64_t* still = &Still[static_cast<std::size_t>(i) * words];
+        std::copy_n(still + words, words, still);
+        const int id = Places[static_cast<std::size_t>(i)];
+        still[id >> 6] |= uint64_t{1} << (id & 63);
+    }
+    TakenBits.assign(words, 0);
+    Limit = Wasted > MaxWastedStates ? MaxStates / 10 : MaxStates;
+    Dead.Start(Words + 1, Limit);
+    DeadFrom.Start(Words + 1, Limit);
+    States = 0;
+    const int result = From(0, pairs, 0);
+    if (result < 0) Wasted += static_cast<uint64_t>(States);
+    return result;
+}
+
+// The places from `at` on, `left` of them still to fill; open: the player of this side on a
+// half-filled court (0: none). A player taken at his first place from `at` on leaves every
+// choice a later place would, so only that place is tried. Two tables of dead ends cut states
+// whose completions are known to fail: whether a player without a place from `at` on was taken
+// no longer matters, so states with the same `at`, `left`, `open` and taken players still ahead
+// fail alike; and with the same taken players, `left` and `open`, a state fails from every `at`
+// after one it failed from, as it has fewer places to choose from.
+int SideSequenceSearch::From(int at, int left, int open) {
+    if (left == 0) {
+        for (int id : Required)
+            if (Taken[static_cast<std::size_t>(id)] == 0) return 0;
+        return 1;
+    }
+    // The next place comes at the latest where a required player not yet taken has his last
+    // place, and leaves room for the places after it.
+    const int n = static_cast<int>(Places.size());
+    int last = n - left, missing = 0;
+    for (int id : Required) {
+        if (Taken[static_cast<std::size_t>(id)] != 0) continue;
+        last = std::min(last, LastAt[static_cast<std::size_t>(id)]);
+        ++missing;
+    }
+    if (last < at || missing > left) return 0;
+    if (++States > Limit) return -1;
+    const std::size_t words = static_cast<std::size_t>(Words);
+    const uint64_t rest = static_cast<uint64_t>(left) << 20 | static_cast<uint64_t>(open) << 40;
+    uint64_t ahead[DeadEnds::MaxWords], taken[DeadEnds::MaxWords];
+    for (std::size_t w = 0; w < words; ++w) {
+        ahead[w] = TakenBits[w] & Still[static_cast<std::size_t>(at) * words + w];
+        taken[w] = TakenBits[w];
+    }
+    ahead[words] = rest | static_cast<uint64_t>(at);
+    taken[words] = rest;
+    if (Dead.Fails(ahead, 1) || DeadFrom.Fails(taken, at + 1)) return 0;
+    int result = 0;
+    for (int i = at; i <= last; ++i) {
+        const int id = Places[static_cast<std::size_t>(i)];
+        if (Taken[static_cast<std::size_t>(id)] != 0 ||
+            PreviousAt[static_cast<std::size_t>(i)] >= at)
+            continue;
+        if (missing == left && IsRequired[static_cast<std::size_t>(id)] == 0) continue;
+        if (open != 0 && !Rule->SidesMayFace(open, id)) continue;
+        Take(id);
+        const int r = From(i + 1, left - 1, open == 0 ? id : 0);
+        Take(id);
+        if (r == 1) return 1;
+        if (r < 0) result = -1;
+    }
+    if (result == 0) {
+        Dead.Add(ahead, 1);
+        DeadFrom.Add(taken, at + 1);
+    }
+    return result;
+}
+
+void SideSequenceSearch::Take(int id) {
+    Taken[static_cast<std::size_t>(id)] ^= 1;
+    TakenBits[static_cast<std::size_t>(id >> 6)] ^= uint64_t{1} << (id & 63);
+}

@@ -1,0 +1,57 @@
+#pragma once
+// Whether the players of one side can fill a stretch of a mixed round's pair list as its courts
+// would take them: the pairs taken in list order, each player at most once, the two players of
+// this side on one court allowed to face each other, every required player of the side taken.
+// The other side is left out, so this holds for every selection of whole courts and a "no" is a
+// proof; the search is exhaustive within a limit of states and says so when it gives up.
+
+#include "core/schedule/court_segment_search.h"
+#include "core/schedule/dead_ends.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+class SideSequenceSearch {
+public:
+    // A new round: what the earlier rounds' stretches gave no longer holds.
+    void StartRound();
+    // 1: they fit, 0: they do not, -1: gave up.
+    int Fits(const std::vector<BoundEdge>& segment, int side, const std::vector<int>& required,
+             const uint8_t* sideOf, int ids, int pairs, const CourtRule& rule);
+
+private:
+    int Search(int pairs);
+    int From(int at, int left, int open);
+    void Take(int id);
+
+    // A search of 2 000 states takes some tens of microseconds. Searches that give up cost time
+    // and prove nothing: a round that has wasted its share on them (about ten milliseconds)
+    // keeps to a tenth of the limit, and after three shares stops searching (the round search
+    // itself still decides).
+    static constexpr int MaxStates = 2000;
+    static constexpr uint64_t MaxWastedStates = 1000000;
+
+    static constexpr std::size_t MaxKnownPlaces = std::size_t{1} << 22; // 8 MB per round
+
+    const CourtRule* Rule = nullptr;
+    int Words = 0;
+    int States = 0, Limit = 0;
+    uint64_t Wasted = 0;
+    std::vector<uint16_t> Places; // the side's player of each pair of the stretch
+    std::vector<int> Required;
+    std::vector<uint8_t> Taken, IsRequired;
+    std::vector<int> LastAt, PreviousAt;
+    std::vector<uint64_t> Still, TakenBits;
+    DeadEnds Dead, DeadFrom;
+
+    struct KnownStretch {
+        std::vector<uint16_t> Places;
+        std::vector<int> Required;
+        int Pairs;
+        int Result;
+    };
+    std::unordered_map<uint64_t, std::vector<KnownStretch>> Known;
+    std::size_t KnownPlaces = 0;
+};
