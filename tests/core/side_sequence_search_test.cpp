@@ -21,17 +21,28 @@ public:
     bool MayFace(BoundEdge, BoundEdge) const override { return true; }
 };
 
-// Every choice of `pairs` places in list order: distinct players of the side, the two on a
-// court allowed to face each other, every required one taken.
+// Every choice of `pairs` places in list order: distinct players of the side, at most one place
+// of a run of pairs with the same player of the other side, the two on a court allowed to face
+// each other, every required one taken.
 bool AnyWayFits(const std::vector<BoundEdge>& stretch, int side, const std::vector<int>& required,
                 const uint8_t* sideOf, int pairs, const CourtRule& rule) {
     const int n = static_cast<int>(stretch.size());
+    std::vector<int> run(n, 0);
+    for (int i = 1; i < n; ++i)
+        run[i] =
+            run[i - 1] +
+            ((side == 0 ? stretch[i].B != stretch[i - 1].B : stretch[i].A != stretch[i - 1].A) ? 1
+                                                                                               : 0);
     for (unsigned mask = 0; mask < (1u << n); ++mask) {
         if (__builtin_popcount(mask) != pairs) continue;
-        std::vector<int> taken;
+        std::vector<int> taken, runs;
         for (int i = 0; i < n; ++i)
-            if ((mask >> i) & 1u) taken.push_back(side == 0 ? stretch[i].A : stretch[i].B);
-        bool fits = std::set<int>(taken.begin(), taken.end()).size() == taken.size();
+            if ((mask >> i) & 1u) {
+                taken.push_back(side == 0 ? stretch[i].A : stretch[i].B);
+                runs.push_back(run[i]);
+            }
+        bool fits = std::set<int>(taken.begin(), taken.end()).size() == taken.size() &&
+                    std::set<int>(runs.begin(), runs.end()).size() == runs.size();
         for (size_t c = 0; fits && c + 1 < taken.size(); c += 2)
             fits = rule.SidesMayFace(taken[c], taken[c + 1]);
         for (int id : required)

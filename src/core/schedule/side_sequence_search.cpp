@@ -15,17 +15,33 @@ int SideSequenceSearch::Fits(const std::vector<BoundEdge>& segment, int side,
                              int pairs, const CourtRule& rule) {
     Words = (ids + 64) / 64;
     if (Words + 1 > DeadEnds::MaxWords) return -1;
-    Places.clear();
-    for (const BoundEdge& e : segment) Places.push_back(side == 0 ? e.A : e.B);
+    // A run of pairs with one player of the other side holds at most one pair of a selection.
+    const int n = static_cast<int>(segment.size());
+    Places.resize(static_cast<std::size_t>(n));
+    RunEnd.resize(static_cast<std::size_t>(n));
+    for (int i = n - 1; i >= 0; --i) {
+        const BoundEdge e = segment[static_cast<std::size_t>(i)];
+        Places[static_cast<std::size_t>(i)] = side == 0 ? e.A : e.B;
+        const uint16_t other = side == 0 ? e.B : e.A;
+        const bool sameNext =
+            i + 1 < n && (side == 0 ? segment[static_cast<std::size_t>(i) + 1].B
+                                    : segment[static_cast<std::size_t>(i) + 1].A) == other;
+        RunEnd[static_cast<std::size_t>(i)] =
+            sameNext ? RunEnd[static_cast<std::size_t>(i) + 1] : static_cast<uint16_t>(i);
+    }
     Required.clear();
     for (int id : required)
         if (sideOf[id] == side) Required.push_back(id);
     uint64_t hash = static_cast<uint64_t>(pairs) * 0x9E3779B97F4A7C15ull;
-    for (uint16_t id : Places) hash = (hash ^ id) * 0xBF58476D1CE4E5B9ull;
+    for (int i = 0; i < n; ++i)
+        hash = (hash ^ Places[static_cast<std::size_t>(i)] ^
+                static_cast<uint64_t>(RunEnd[static_cast<std::size_t>(i)]) << 16) *
+               0xBF58476D1CE4E5B9ull;
     for (int id : Required) hash = (hash ^ static_cast<uint64_t>(id)) * 0x94D049BB133111EBull;
     auto& known = Known[hash];
     for (const KnownStretch& k : known)
-        if (k.Pairs == pairs && k.Places == Places && k.Required == Required) return k.Result;
+        if (k.Pairs == pairs && k.Places == Places && k.RunEnd == RunEnd && k.Required == Required)
+            return k.Result;
 
     Rule = &rule;
     Taken.assign(static_cast<std::size_t>(ids) + 1, 0);
@@ -34,7 +50,7 @@ int SideSequenceSearch::Fits(const std::vector<BoundEdge>& segment, int side,
     const int result = Search(pairs);
     if (KnownPlaces + Places.size() <= MaxKnownPlaces) {
         KnownPlaces += Places.size();
-        known.push_back({Places, Required, pairs, result});
+        known.push_back({Places, RunEnd, Required, pairs, result});
     }
     return result;
 }
@@ -111,7 +127,7 @@ int SideSequenceSearch::From(int at, int left, int open) {
         if (missing == left && IsRequired[static_cast<std::size_t>(id)] == 0) continue;
         if (open != 0 && !Rule->SidesMayFace(open, id)) continue;
         Take(id);
-        const int r = From(i + 1, left - 1, open == 0 ? id : 0);
+        const int r = From(RunEnd[static_cast<std::size_t>(i)] + 1, left - 1, open == 0 ? id : 0);
         Take(id);
         if (r == 1) return 1;
         if (r < 0) result = -1;

@@ -40,6 +40,7 @@ private:
     int States = 0, Limit = 0;
     uint64_t Wasted = 0;
     std::vector<uint16_t> Places; // the side's player of each pair of the stretch
+    std::vector<uint16_t> RunEnd; // the last pair of the run with the same player of the other side
     std::vector<int> Required;
     std::vector<uint8_t> Taken, IsRequired;
     std::vector<int> LastAt, PreviousAt;
@@ -47,7 +48,7 @@ private:
     DeadEnds Dead, DeadFrom;
 
     struct KnownStretch {
-        std::vector<uint16_t> Places;
+        std::vector<uint16_t> Places, RunEnd;
         std::vector<int> Required;
         int Pairs;
         int Result;
