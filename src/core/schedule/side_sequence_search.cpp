@@ -80,7 +80,10 @@ int SideSequenceSearch::Search(int pairs) {
     DeadFrom.Start(Words + 1, Limit);
     States = 0;
     const int result = From(0, pairs, 0);
-    if (result < 0) Wasted += static_cast<uint64_t>(States);
+    if (result < 0)
+        Wasted += static_cast<uint64_t>(States);
+    else if (result == 0)
+        Wasted += static_cast<uint64_t>(States) / 2;
     return result;
 }
 

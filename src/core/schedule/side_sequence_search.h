@@ -27,9 +27,11 @@ private:
     void Take(int id);
 
     // A search of 2 000 states takes some tens of microseconds. Searches that give up cost time
-    // and prove nothing: a round that has wasted its share on them (about ten milliseconds)
-    // keeps to a tenth of the limit, and after three shares stops searching (the round search
-    // itself still decides).
+    // and prove nothing; searches that prove a stretch empty count half, as where one side's
+    // players must all play and are spread over the whole list they take a thousand states each
+    // and would cost many times the round search itself. A round that has wasted its share
+    // (about ten milliseconds) keeps to a tenth of the limit, and after three shares stops
+    // searching (the round search itself still decides).
     static constexpr int MaxStates = 2000;
     static constexpr uint64_t MaxWastedStates = 1000000;
 
