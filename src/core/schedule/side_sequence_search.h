@@ -34,8 +34,7 @@ private:
     // searching (the round search itself still decides).
     static constexpr int MaxStates = 2000;
     static constexpr uint64_t MaxWastedStates = 1000000;
-
-    static constexpr std::size_t MaxKnownPlaces = std::size_t{1} << 22; // 8 MB per round
+    static constexpr std::size_t MaxKnownPlaces = std::size_t{1} << 22; // 16 MB per round
 
     const CourtRule* Rule = nullptr;
     int Words = 0;
