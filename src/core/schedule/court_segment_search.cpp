@@ -1,6 +1,7 @@
 #include "core/schedule/court_segment_search.h"
 
 #include <algorithm>
+#include <array>
 
 void CourtSegmentSearch::StartRound() {
     Known.clear();
@@ -27,8 +28,6 @@ bool CourtSegmentSearch::Fits(const std::vector<BoundEdge>& segment,
     if (Words + 1 > DeadEnds::MaxWords) return true;
     Pairs = segment;
     Required = required;
-    // Every search leaves the players as it found them: none taken.
-    Taken.assign(static_cast<size_t>(ids) + 1, 0);
     IsRequired.assign(static_cast<size_t>(ids) + 1, 0);
     for (int id : required) IsRequired[static_cast<size_t>(id)] = 1;
     SideOf = sideOf;
@@ -76,20 +75,10 @@ bool CourtSegmentSearch::Search(int pairs) {
 
 int CourtSegmentSearch::SearchOneWay(int pairs, int limit) {
     const int n = static_cast<int>(Pairs.size());
-    const size_t words = static_cast<size_t>(Words);
-    LastAt.assign(static_cast<size_t>(Ids) + 1, -1);
-    for (int i = 0; i < n; ++i)
-        LastAt[Pairs[static_cast<size_t>(i)].A] = LastAt[Pairs[static_cast<size_t>(i)].B] = i;
-    // Still[i]: the players with a pair at i or after it.
-    Still.assign((static_cast<size_t>(n) + 1) * words, 0);
-    for (int i = n - 1; i >= 0; --i) {
-        uint64_t* still = &Still[static_cast<size_t>(i) * words];
-        std::copy_n(still + words, words, still);
-        for (int id : {static_cast<int>(Pairs[static_cast<size_t>(i)].A),
-                       static_cast<int>(Pairs[static_cast<size_t>(i)].B)})
-            still[id >> 6] |= uint64_t{1} << (id & 63);
-    }
-    TakenBits.assign(words, 0);
+    Taken.Start(Ids, Words, n, [this](int i) {
+        const BoundEdge e = Pairs[static_cast<size_t>(i)];
+        return std::array<int, 2>{e.A, e.B};
+    });
     Dead.Start(Words + 1, limit);
     States = 0;
     StateLimit = limit;
@@ -106,31 +95,30 @@ int CourtSegmentSearch::SearchOneWay(int pairs, int limit) {
 int CourtSegmentSearch::From(int at, int left, int open) {
     if (left == 0) {
         for (int id : Required)
-            if (Taken[static_cast<size_t>(id)] == 0) return 0;
+            if (!Taken.Has(id)) return 0;
         return 1;
     }
     // A pair with a taken player cannot come next, so the state is the one at the first pair
     // after `at` with two free players: keyed there, states that differ only in such pairs
     // share their entry (the taken players without a pair from there on drop out of the key).
     const int n = static_cast<int>(Pairs.size());
-    while (at < n && (Taken[Pairs[static_cast<size_t>(at)].A] != 0 ||
-                      Taken[Pairs[static_cast<size_t>(at)].B] != 0))
+    while (at < n && (Taken.Has(Pairs[static_cast<size_t>(at)].A) ||
+                      Taken.Has(Pairs[static_cast<size_t>(at)].B)))
         ++at;
     // The next pair comes at the latest where a required player not yet taken has his last
     // pair, and leaves room for the pairs after it.
     int last = n - left;
     int missing[2] = {0, 0};
     for (int id : Required) {
-        if (Taken[static_cast<size_t>(id)] != 0) continue;
-        last = std::min(last, LastAt[static_cast<size_t>(id)]);
+        if (Taken.Has(id)) continue;
+        last = std::min(last, Taken.LastPlace(id));
         ++missing[SideOf[id]];
     }
     if (last < at || missing[0] > left || missing[1] > left) return 0;
     if (++States > StateLimit) return -1;
     uint64_t key[DeadEnds::MaxWords];
     const size_t words = static_cast<size_t>(Words);
-    for (size_t w = 0; w < words; ++w)
-        key[w] = TakenBits[w] & Still[static_cast<size_t>(at) * words + w];
+    Taken.WriteAhead(at, key);
     key[words] = static_cast<uint64_t>(at) | static_cast<uint64_t>(left) << 20 |
                  static_cast<uint64_t>(open + 1) << 40;
     if (Dead.Fails(key, 1)) return 0;
@@ -139,23 +127,18 @@ int CourtSegmentSearch::From(int at, int left, int open) {
     const bool onlyRequired[2] = {missing[0] == left, missing[1] == left};
     for (int j = at; j <= last; ++j) {
         const BoundEdge e = Pairs[static_cast<size_t>(j)];
-        if (Taken[e.A] != 0 || Taken[e.B] != 0) continue;
+        if (Taken.Has(e.A) || Taken.Has(e.B)) continue;
         if ((onlyRequired[0] && IsRequired[e.A] == 0) || (onlyRequired[1] && IsRequired[e.B] == 0))
             continue;
         if (open >= 0 && !Rule->MayFace(Pairs[static_cast<size_t>(open)], e)) continue;
-        Take(e.A);
-        Take(e.B);
+        Taken.Flip(e.A);
+        Taken.Flip(e.B);
         const int r = From(j + 1, left - 1, open >= 0 ? -1 : j);
-        Take(e.A);
-        Take(e.B);
+        Taken.Flip(e.A);
+        Taken.Flip(e.B);
         if (r == 1) return 1;
         if (r < 0) result = -1;
     }
     if (result == 0) Dead.Add(key, 1);
     return result;
-}
-
-void CourtSegmentSearch::Take(int id) {
-    Taken[static_cast<size_t>(id)] ^= 1;
-    TakenBits[static_cast<size_t>(id >> 6)] ^= uint64_t{1} << (id & 63);
 }

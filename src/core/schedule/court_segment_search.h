@@ -5,6 +5,7 @@
 // when it gives up the answer is "yes", so a "no" is always a proof.
 
 #include "core/schedule/dead_ends.h"
+#include "core/schedule/taken_players.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -45,7 +46,6 @@ private:
     bool Search(int pairs);
     int SearchOneWay(int pairs, int limit);
     int From(int at, int left, int open);
-    void Take(int id);
 
     // A search of 20 000 states takes a few milliseconds.
     static constexpr int MaxStates = 20000;
@@ -62,9 +62,8 @@ private:
     int StateLimit = 0;
     uint64_t Searched = 0;
     uint64_t Wasted = 0;
-    std::vector<uint8_t> Taken, IsRequired;
-    std::vector<int> LastAt;
-    std::vector<uint64_t> Still, TakenBits;
+    TakenPlayers Taken;
+    std::vector<uint8_t> IsRequired;
     DeadEnds Dead;
 
     struct KnownSegment {

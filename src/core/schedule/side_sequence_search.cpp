@@ -1,6 +1,7 @@
 #include "core/schedule/side_sequence_search.h"
 
 #include <algorithm>
+#include <array>
 
 void SideSequenceSearch::StartRound() {
     Known.clear();
@@ -44,7 +45,7 @@ int SideSequenceSearch::Fits(const std::vector<BoundEdge>& segment, int side,
             return k.Result;
 
     Rule = &rule;
-    Taken.assign(static_cast<std::size_t>(ids) + 1, 0);
+    Ids = ids;
     IsRequired.assign(static_cast<std::size_t>(ids) + 1, 0);
     for (int id : Required) IsRequired[static_cast<std::size_t>(id)] = 1;
     const int result = Search(pairs);
@@ -58,23 +59,15 @@ int SideSequenceSearch::Fits(const std::vector<BoundEdge>& segment, int side,
 int SideSequenceSearch::Search(int pairs) {
     if (Wasted > 3 * MaxWastedStates) return -1;
     const int n = static_cast<int>(Places.size());
-    const std::size_t words = static_cast<std::size_t>(Words);
-    LastAt.assign(Taken.size(), -1);
+    Taken.Start(Ids, Words, n,
+                [this](int i) { return std::array<int, 1>{Places[static_cast<std::size_t>(i)]}; });
     PreviousAt.assign(static_cast<std::size_t>(n), -1);
+    Seen.assign(static_cast<std::size_t>(Ids) + 1, -1);
     for (int i = 0; i < n; ++i) {
-        int& last = LastAt[Places[static_cast<std::size_t>(i)]];
-        PreviousAt[static_cast<std::size_t>(i)] = last;
-        last = i;
+        int& seen = Seen[Places[static_cast<std::size_t>(i)]];
+        PreviousAt[static_cast<std::size_t>(i)] = seen;
+        seen = i;
     }
-    // Still[i]: the players with a place at i or after it.
-    Still.assign((static_cast<std::size_t>(n) + 1) * words, 0);
-    for (int i = n - 1; i >= 0; --i) {
-        uint64_t* still = &Still[static_cast<std::size_t>(i) * words];
-        std::copy_n(still + words, words, still);
-        const int id = Places[static_cast<std::size_t>(i)];
-        still[id >> 6] |= uint64_t{1} << (id & 63);
-    }
-    TakenBits.assign(words, 0);
     Limit = Wasted > MaxWastedStates ? MaxStates / 10 : MaxStates;
     Dead.Start(Words + 1, Limit);
     DeadFrom.Start(Words + 1, Limit);
@@ -97,7 +90,7 @@ int SideSequenceSearch::Search(int pairs) {
 int SideSequenceSearch::From(int at, int left, int open) {
     if (left == 0) {
         for (int id : Required)
-            if (Taken[static_cast<std::size_t>(id)] == 0) return 0;
+            if (!Taken.Has(id)) return 0;
         return 1;
     }
     // The next place comes at the latest where a required player not yet taken has his last
@@ -105,8 +98,8 @@ int SideSequenceSearch::From(int at, int left, int open) {
     const int n = static_cast<int>(Places.size());
     int last = n - left, missing = 0;
     for (int id : Required) {
-        if (Taken[static_cast<std::size_t>(id)] != 0) continue;
-        last = std::min(last, LastAt[static_cast<std::size_t>(id)]);
+        if (Taken.Has(id)) continue;
+        last = std::min(last, Taken.LastPlace(id));
         ++missing;
     }
     if (last < at || missing > left) return 0;
@@ -114,24 +107,20 @@ int SideSequenceSearch::From(int at, int left, int open) {
     const std::size_t words = static_cast<std::size_t>(Words);
     const uint64_t rest = static_cast<uint64_t>(left) << 20 | static_cast<uint64_t>(open) << 40;
     uint64_t ahead[DeadEnds::MaxWords], taken[DeadEnds::MaxWords];
-    for (std::size_t w = 0; w < words; ++w) {
-        ahead[w] = TakenBits[w] & Still[static_cast<std::size_t>(at) * words + w];
-        taken[w] = TakenBits[w];
-    }
+    Taken.WriteAhead(at, ahead);
+    Taken.WriteAll(taken);
     ahead[words] = rest | static_cast<uint64_t>(at);
     taken[words] = rest;
     if (Dead.Fails(ahead, 1) || DeadFrom.Fails(taken, at + 1)) return 0;
     int result = 0;
     for (int i = at; i <= last; ++i) {
         const int id = Places[static_cast<std::size_t>(i)];
-        if (Taken[static_cast<std::size_t>(id)] != 0 ||
-            PreviousAt[static_cast<std::size_t>(i)] >= at)
-            continue;
+        if (Taken.Has(id) || PreviousAt[static_cast<std::size_t>(i)] >= at) continue;
         if (missing == left && IsRequired[static_cast<std::size_t>(id)] == 0) continue;
         if (open != 0 && !Rule->SidesMayFace(open, id)) continue;
-        Take(id);
+        Taken.Flip(id);
         const int r = From(RunEnd[static_cast<std::size_t>(i)] + 1, left - 1, open == 0 ? id : 0);
-        Take(id);
+        Taken.Flip(id);
         if (r == 1) return 1;
         if (r < 0) result = -1;
     }
@@ -140,9 +129,4 @@ int SideSequenceSearch::From(int at, int left, int open) {
         DeadFrom.Add(taken, at + 1);
     }
     return result;
-}
-
-void SideSequenceSearch::Take(int id) {
-    Taken[static_cast<std::size_t>(id)] ^= 1;
-    TakenBits[static_cast<std::size_t>(id >> 6)] ^= uint64_t{1} << (id & 63);
 }

@@ -7,6 +7,7 @@
 
 #include "core/schedule/court_segment_search.h"
 #include "core/schedule/dead_ends.h"
+#include "core/schedule/taken_players.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -24,7 +25,6 @@ public:
 private:
     int Search(int pairs);
     int From(int at, int left, int open);
-    void Take(int id);
 
     // A search of 2 000 states takes some tens of microseconds. Searches that give up cost time
     // and prove nothing; searches that prove a stretch empty count half, as where one side's
@@ -43,9 +43,11 @@ private:
     std::vector<uint16_t> Places; // the side's player of each pair of the stretch
     std::vector<uint16_t> RunEnd; // the last pair of the run with the same player of the other side
     std::vector<int> Required;
-    std::vector<uint8_t> Taken, IsRequired;
-    std::vector<int> LastAt, PreviousAt;
-    std::vector<uint64_t> Still, TakenBits;
+    int Ids = 0;
+    TakenPlayers Taken;
+    std::vector<uint8_t> IsRequired;
+    std::vector<int> PreviousAt; // per place: the place of the same player before it (-1: none)
+    std::vector<int> Seen;       // per player: his last place so far, while PreviousAt is made
     DeadEnds Dead, DeadFrom;
 
     struct KnownStretch {
