@@ -4,25 +4,14 @@
 #include <array>
 
 void CourtSegmentSearch::StartRound() {
-    Known.clear();
-    KnownPairs = 0;
+    Known.Clear();
     Wasted = 0;
 }
 
-// The same question comes back often: neighbouring states of the round search mostly ask about
-// the same segment again. Segments are compared whole, so a remembered answer is the answer.
 bool CourtSegmentSearch::Fits(const std::vector<BoundEdge>& segment,
                               const std::vector<int>& required, int pairs, const uint8_t* sideOf,
                               int ids, const CourtRule& rule) {
-    uint64_t hash = static_cast<uint64_t>(pairs) * 0x9E3779B97F4A7C15ull;
-    for (const BoundEdge& e : segment) hash = (hash ^ (e.A | e.B << 16)) * 0xBF58476D1CE4E5B9ull;
-    for (int id : required) hash = (hash ^ static_cast<uint64_t>(id)) * 0x94D049BB133111EBull;
-    auto& known = Known[hash];
-    auto same = [](BoundEdge x, BoundEdge y) { return x.A == y.A && x.B == y.B; };
-    for (const KnownSegment& k : known)
-        if (k.Count == pairs && k.Required == required &&
-            std::equal(k.Pairs.begin(), k.Pairs.end(), segment.begin(), segment.end(), same))
-            return k.Fits;
+    if (const int* known = Known.Find(segment, required, pairs)) return *known != 0;
 
     Words = (ids + 64) / 64;
     if (Words + 1 > DeadEnds::MaxWords) return true;
@@ -34,10 +23,7 @@ bool CourtSegmentSearch::Fits(const std::vector<BoundEdge>& segment,
     Rule = &rule;
     Ids = ids;
     const bool fits = Search(pairs);
-    if (KnownPairs + segment.size() <= MaxKnownPairs) {
-        KnownPairs += segment.size();
-        known.push_back({segment, required, pairs, fits});
-    }
+    Known.Add(segment, required, pairs, fits ? 1 : 0);
     return fits;
 }
 

@@ -5,16 +5,12 @@
 // when it gives up the answer is "yes", so a "no" is always a proof.
 
 #include "core/schedule/dead_ends.h"
+#include "core/schedule/stretch_answers.h"
 #include "core/schedule/taken_players.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
-
-struct BoundEdge {
-    uint16_t A = 0, B = 0;
-};
 
 // Whether two pairs may face each other on one court (besides having four different players).
 class CourtRule {
@@ -50,7 +46,6 @@ private:
     // A search of 20 000 states takes a few milliseconds.
     static constexpr int MaxStates = 20000;
     static constexpr uint64_t MaxWastedStates = 30000;
-    static constexpr std::size_t MaxKnownPairs = std::size_t{1} << 22; // 16 MB per round
 
     std::vector<BoundEdge> Pairs;
     std::vector<int> Required;
@@ -65,13 +60,5 @@ private:
     TakenPlayers Taken;
     std::vector<uint8_t> IsRequired;
     DeadEnds Dead;
-
-    struct KnownSegment {
-        std::vector<BoundEdge> Pairs;
-        std::vector<int> Required;
-        int Count;
-        bool Fits;
-    };
-    std::unordered_map<uint64_t, std::vector<KnownSegment>> Known;
-    std::size_t KnownPairs = 0;
+    StretchAnswers Known{std::size_t{1} << 22}; // 16 MB per round
 };

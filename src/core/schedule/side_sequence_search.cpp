@@ -4,16 +4,14 @@
 #include <array>
 
 void SideSequenceSearch::StartRound() {
-    Known.clear();
-    KnownPlaces = 0;
+    for (StretchAnswers& known : Known) known.Clear();
     Wasted = 0;
 }
 
-// Neighbouring states of the round search mostly ask about the same stretch again; stretches
-// are compared whole, so a remembered answer is the answer.
 int SideSequenceSearch::Fits(const std::vector<BoundEdge>& segment, int side,
                              const std::vector<int>& required, const uint8_t* sideOf, int ids,
                              int pairs, const CourtRule& rule) {
+    if (const int* known = Known[side].Find(segment, required, pairs)) return *known;
     Words = (ids + 64) / 64;
     if (Words + 1 > DeadEnds::MaxWords) return -1;
     // A run of pairs with one player of the other side holds at most one pair of a selection.
@@ -33,26 +31,13 @@ int SideSequenceSearch::Fits(const std::vector<BoundEdge>& segment, int side,
     Required.clear();
     for (int id : required)
         if (sideOf[id] == side) Required.push_back(id);
-    uint64_t hash = static_cast<uint64_t>(pairs) * 0x9E3779B97F4A7C15ull;
-    for (int i = 0; i < n; ++i)
-        hash = (hash ^ Places[static_cast<std::size_t>(i)] ^
-                static_cast<uint64_t>(RunEnd[static_cast<std::size_t>(i)]) << 16) *
-               0xBF58476D1CE4E5B9ull;
-    for (int id : Required) hash = (hash ^ static_cast<uint64_t>(id)) * 0x94D049BB133111EBull;
-    auto& known = Known[hash];
-    for (const KnownStretch& k : known)
-        if (k.Pairs == pairs && k.Places == Places && k.RunEnd == RunEnd && k.Required == Required)
-            return k.Result;
 
     Rule = &rule;
     Ids = ids;
     IsRequired.assign(static_cast<std::size_t>(ids) + 1, 0);
     for (int id : Required) IsRequired[static_cast<std::size_t>(id)] = 1;
     const int result = Search(pairs);
-    if (KnownPlaces + Places.size() <= MaxKnownPlaces) {
-        KnownPlaces += Places.size();
-        known.push_back({Places, RunEnd, Required, pairs, result});
-    }
+    Known[side].Add(segment, required, pairs, result);
     return result;
 }
 

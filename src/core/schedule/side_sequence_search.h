@@ -11,7 +11,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 class SideSequenceSearch {
@@ -34,7 +33,6 @@ private:
     // searching (the round search itself still decides).
     static constexpr int MaxStates = 2000;
     static constexpr uint64_t MaxWastedStates = 1000000;
-    static constexpr std::size_t MaxKnownPlaces = std::size_t{1} << 22; // 16 MB per round
 
     const CourtRule* Rule = nullptr;
     int Words = 0;
@@ -50,12 +48,7 @@ private:
     std::vector<int> Seen;       // per player: his last place so far, while PreviousAt is made
     DeadEnds Dead, DeadFrom;
 
-    struct KnownStretch {
-        std::vector<uint16_t> Places, RunEnd;
-        std::vector<int> Required;
-        int Pairs;
-        int Result;
-    };
-    std::unordered_map<uint64_t, std::vector<KnownStretch>> Known;
-    std::size_t KnownPlaces = 0;
+    // The answers of the round, per side (up to 8 MB each).
+    StretchAnswers Known[2] = {StretchAnswers{std::size_t{1} << 21},
+                               StretchAnswers{std::size_t{1} << 21}};
 };
