@@ -4,14 +4,13 @@
 #include <array>
 
 void SideSequenceSearch::StartRound() {
-    for (StretchAnswers& known : Known) known.Clear();
+    Known.Clear();
     Wasted = 0;
 }
 
 int SideSequenceSearch::Fits(const std::vector<BoundEdge>& segment, int side,
                              const std::vector<int>& required, const uint8_t* sideOf, int ids,
                              int pairs, const CourtRule& rule) {
-    if (const int* known = Known[side].Find(segment, required, pairs)) return *known;
     Words = (ids + 64) / 64;
     if (Words + 1 > DeadEnds::MaxWords) return -1;
     // A run of pairs with one player of the other side holds at most one pair of a selection.
@@ -31,13 +30,18 @@ int SideSequenceSearch::Fits(const std::vector<BoundEdge>& segment, int side,
     Required.clear();
     for (int id : required)
         if (sideOf[id] == side) Required.push_back(id);
+    // The answer depends only on this side's players, runs and required players: stretches that
+    // differ in the other side alone share it.
+    Projection.resize(static_cast<std::size_t>(n));
+    for (std::size_t i = 0; i < Projection.size(); ++i) Projection[i] = {Places[i], RunEnd[i]};
+    if (const int* known = Known.Find(Projection, Required, pairs)) return *known;
 
     Rule = &rule;
     Ids = ids;
     IsRequired.assign(static_cast<std::size_t>(ids) + 1, 0);
     for (int id : Required) IsRequired[static_cast<std::size_t>(id)] = 1;
     const int result = Search(pairs);
-    Known[side].Add(segment, required, pairs, result);
+    Known.Add(Projection, Required, pairs, result);
     return result;
 }
 

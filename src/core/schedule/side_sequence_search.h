@@ -48,7 +48,7 @@ private:
     std::vector<int> Seen;       // per player: his last place so far, while PreviousAt is made
     DeadEnds Dead, DeadFrom;
 
-    // The answers of the round, per side (up to 8 MB each).
-    StretchAnswers Known[2] = {StretchAnswers{std::size_t{1} << 21},
-                               StretchAnswers{std::size_t{1} << 21}};
+    // The answers of the round, by this side's player and run end per place (up to 16 MB).
+    std::vector<BoundEdge> Projection;
+    StretchAnswers Known{std::size_t{1} << 22};
 };
