@@ -39,24 +39,26 @@ void DeadEnds::Grow() {
     }
 }
 
+// Slots are taken from the low bits of the hash, so every bit of every word must reach them:
+// each word is mixed in with a full avalanche (the finaliser of splitmix64).
 uint64_t DeadEnds::Hash(const uint64_t* key, int words) {
     uint64_t h = 0x9E3779B97F4A7C15ull;
     for (int i = 0; i < words; ++i) {
-        h ^= key[i] + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
-        h *= 0xBF58476D1CE4E5B9ull;
+        h ^= key[i];
+        h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ull;
+        h = (h ^ (h >> 27)) * 0x94D049BB133111EBull;
+        h ^= h >> 31;
     }
-    return h ^ (h >> 31);
+    return h;
 }
 
 // The slot that holds the key, or the empty slot where it would go.
 int DeadEnds::Slot(const uint64_t* key, uint64_t hash) const {
-    const size_t bytes = static_cast<size_t>(Words) * sizeof(uint64_t);
     for (uint64_t i = hash & Mask;; i = (i + 1) & Mask) {
         const int slot = static_cast<int>(i);
         if (Cursor[static_cast<size_t>(slot)] == 0) return slot;
-        if (std::memcmp(&Keys[static_cast<size_t>(slot) * static_cast<size_t>(Words)], key,
-                        bytes) == 0)
-            return slot;
+        const uint64_t* kept = &Keys[static_cast<size_t>(slot) * static_cast<size_t>(Words)];
+        if (std::equal(kept, kept + Words, key)) return slot;
     }
 }
 
