@@ -102,9 +102,11 @@ int SideSequenceSearch::From(int at, int left, int open) {
     taken[words] = rest;
     if (Dead.Fails(ahead, 1) || DeadFrom.Fails(taken, at + 1)) return 0;
     int result = 0;
+    const uint16_t* places = Places.data();
+    const int* previousAt = PreviousAt.data();
     for (int i = at; i <= last; ++i) {
-        const int id = Places[static_cast<std::size_t>(i)];
-        if (Taken.Has(id) || PreviousAt[static_cast<std::size_t>(i)] >= at) continue;
+        const int id = places[i];
+        if (previousAt[i] >= at || Taken.Has(id)) continue;
         if (missing == left && IsRequired[static_cast<std::size_t>(id)] == 0) continue;
         if (open != 0 && !Rule->SidesMayFace(open, id)) continue;
         Taken.Flip(id);
