@@ -25,12 +25,13 @@ private:
     int Search(int pairs);
     int From(int at, int left, int open);
 
-    // A search of 2 000 states takes some tens of microseconds. Searches that give up cost time
-    // and prove nothing; searches that prove a stretch empty count half, as where one side's
-    // players must all play and are spread over the whole list they take a thousand states each
-    // and would cost many times the round search itself. A round that has wasted its share
-    // (about ten milliseconds) keeps to a tenth of the limit, and after three shares stops
-    // searching (the round search itself still decides).
+    // A state takes 50 to 100 ns, a search of 2 000 states up to two tenths of a millisecond.
+    // Searches that give up cost time and prove nothing; searches that prove a stretch empty count
+    // half, as where one side's players must all play and are spread over the whole list they take
+    // a thousand states each and would cost many times the round search itself. A round that has
+    // wasted its share (50 to 100 ms) keeps to a tenth of the limit, and after three shares stops
+    // searching (the round search itself still decides). A quarter of this share leaves crowded
+    // evenings without the proofs they live on: seconds instead of tens of milliseconds.
     static constexpr int MaxStates = 2000;
     static constexpr uint64_t MaxWastedStates = 1000000;
 
