@@ -79,11 +79,7 @@ int CourtSegmentSearch::SearchOneWay(int pairs, int limit) {
 // of the table of dead ends holds `at`, `left`, `open` and the taken players who still have a
 // pair from `at` on, and two states with one key have the same completions.
 int CourtSegmentSearch::From(int at, int left, int open) {
-    if (left == 0) {
-        for (int id : Required)
-            if (!Taken.Has(id)) return 0;
-        return 1;
-    }
+    if (left == 0) return Taken.HasAll(Required) ? 1 : 0;
     // A pair with a taken player cannot come next, so the state is the one at the first pair
     // after `at` with two free players: keyed there, states that differ only in such pairs
     // share their entry (the taken players without a pair from there on drop out of the key).

@@ -15,45 +15,43 @@ int SideSequenceSearch::Fits(const std::vector<BoundEdge>& segment, int side,
     if (Words + 1 > DeadEnds::MaxWords) return -1;
     // A run of pairs with one player of the other side holds at most one pair of a selection.
     const int n = static_cast<int>(segment.size());
-    Places.resize(static_cast<std::size_t>(n));
-    RunEnd.resize(static_cast<std::size_t>(n));
+    PlaceRuns.resize(static_cast<std::size_t>(n));
     for (int i = n - 1; i >= 0; --i) {
         const BoundEdge e = segment[static_cast<std::size_t>(i)];
-        Places[static_cast<std::size_t>(i)] = side == 0 ? e.A : e.B;
         const uint16_t other = side == 0 ? e.B : e.A;
         const bool sameNext =
             i + 1 < n && (side == 0 ? segment[static_cast<std::size_t>(i) + 1].B
                                     : segment[static_cast<std::size_t>(i) + 1].A) == other;
-        RunEnd[static_cast<std::size_t>(i)] =
-            sameNext ? RunEnd[static_cast<std::size_t>(i) + 1] : static_cast<uint16_t>(i);
+        PlaceRuns[static_cast<std::size_t>(i)] = {
+            side == 0 ? e.A : e.B,
+            sameNext ? PlaceRuns[static_cast<std::size_t>(i) + 1].B : static_cast<uint16_t>(i)};
     }
     Required.clear();
     for (int id : required)
         if (sideOf[id] == side) Required.push_back(id);
     // The answer depends only on this side's players, runs and required players: stretches that
     // differ in the other side alone share it.
-    Projection.resize(static_cast<std::size_t>(n));
-    for (std::size_t i = 0; i < Projection.size(); ++i) Projection[i] = {Places[i], RunEnd[i]};
-    if (const int* known = Known.Find(Projection, Required, pairs)) return *known;
+    if (const int* known = Known.Find(PlaceRuns, Required, pairs)) return *known;
 
     Rule = &rule;
     Ids = ids;
     IsRequired.assign(static_cast<std::size_t>(ids) + 1, 0);
     for (int id : Required) IsRequired[static_cast<std::size_t>(id)] = 1;
     const int result = Search(pairs);
-    Known.Add(Projection, Required, pairs, result);
+    Known.Add(PlaceRuns, Required, pairs, result);
     return result;
 }
 
 int SideSequenceSearch::Search(int pairs) {
     if (Wasted > 3 * MaxWastedStates) return -1;
-    const int n = static_cast<int>(Places.size());
-    Taken.Start(Ids, Words, n,
-                [this](int i) { return std::array<int, 1>{Places[static_cast<std::size_t>(i)]}; });
+    const int n = static_cast<int>(PlaceRuns.size());
+    Taken.Start(Ids, Words, n, [this](int i) {
+        return std::array<int, 1>{PlaceRuns[static_cast<std::size_t>(i)].A};
+    });
     PreviousAt.assign(static_cast<std::size_t>(n), -1);
     Seen.assign(static_cast<std::size_t>(Ids) + 1, -1);
     for (int i = 0; i < n; ++i) {
-        int& seen = Seen[Places[static_cast<std::size_t>(i)]];
+        int& seen = Seen[PlaceRuns[static_cast<std::size_t>(i)].A];
         PreviousAt[static_cast<std::size_t>(i)] = seen;
         seen = i;
     }
@@ -77,14 +75,10 @@ int SideSequenceSearch::Search(int pairs) {
 // fail alike; and with the same taken players, `left` and `open`, a state fails from every `at`
 // after one it failed from, as it has fewer places to choose from.
 int SideSequenceSearch::From(int at, int left, int open) {
-    if (left == 0) {
-        for (int id : Required)
-            if (!Taken.Has(id)) return 0;
-        return 1;
-    }
+    if (left == 0) return Taken.HasAll(Required) ? 1 : 0;
     // The next place comes at the latest where a required player not yet taken has his last
     // place, and leaves room for the places after it.
-    const int n = static_cast<int>(Places.size());
+    const int n = static_cast<int>(PlaceRuns.size());
     int last = n - left, missing = 0;
     for (int id : Required) {
         if (Taken.Has(id)) continue;
@@ -102,15 +96,15 @@ int SideSequenceSearch::From(int at, int left, int open) {
     taken[words] = rest;
     if (Dead.Fails(ahead, 1) || DeadFrom.Fails(taken, at + 1)) return 0;
     int result = 0;
-    const uint16_t* places = Places.data();
+    const BoundEdge* placeRuns = PlaceRuns.data();
     const int* previousAt = PreviousAt.data();
     for (int i = at; i <= last; ++i) {
-        const int id = places[i];
+        const int id = placeRuns[i].A;
         if (previousAt[i] >= at || Taken.Has(id)) continue;
         if (missing == left && IsRequired[static_cast<std::size_t>(id)] == 0) continue;
         if (open != 0 && !Rule->SidesMayFace(open, id)) continue;
         Taken.Flip(id);
-        const int r = From(RunEnd[static_cast<std::size_t>(i)] + 1, left - 1, open == 0 ? id : 0);
+        const int r = From(placeRuns[i].B + 1, left - 1, open == 0 ? id : 0);
         Taken.Flip(id);
         if (r == 1) return 1;
         if (r < 0) result = -1;

@@ -39,8 +39,9 @@ private:
     int Words = 0;
     int States = 0, Limit = 0;
     uint64_t Wasted = 0;
-    std::vector<uint16_t> Places; // the side's player of each pair of the stretch
-    std::vector<uint16_t> RunEnd; // the last pair of the run with the same player of the other side
+    // Per place of the stretch: this side's player (A) and the last place of the run with the
+    // same player of the other side (B). They are all an answer depends on, so also its key.
+    std::vector<BoundEdge> PlaceRuns;
     std::vector<int> Required;
     int Ids = 0;
     TakenPlayers Taken;
@@ -49,7 +50,6 @@ private:
     std::vector<int> Seen;       // per player: his last place so far, while PreviousAt is made
     DeadEnds Dead, DeadFrom;
 
-    // The answers of the round, by this side's player and run end per place (up to 16 MB).
-    std::vector<BoundEdge> Projection;
+    // The answers of the round, by PlaceRuns, required players and count (up to 16 MB).
     StretchAnswers Known{std::size_t{1} << 22};
 };

@@ -32,6 +32,9 @@ public:
     }
 
     bool Has(int id) const { return Flags[static_cast<std::size_t>(id)] != 0; }
+    bool HasAll(const std::vector<int>& ids) const {
+        return std::all_of(ids.begin(), ids.end(), [this](int id) { return Has(id); });
+    }
     int LastPlace(int id) const { return Last[static_cast<std::size_t>(id)]; }
     void Flip(int id) {
         Flags[static_cast<std::size_t>(id)] ^= 1;
