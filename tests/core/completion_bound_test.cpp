@@ -3,6 +3,7 @@
 // leaves one way to take them.
 
 #include "core/schedule/completion_bound.h"
+#include "court_rule_by_relations.h"
 
 #include <gtest/gtest.h>
 
@@ -14,12 +15,12 @@
 namespace {
 
 // Men are ids 1..4, women 5..8. A man may not face a woman he met before, given as (man, woman).
-class MetBefore final : public CourtRule {
+class MetBefore final : public RuleByRelations {
 public:
     MetBefore(std::initializer_list<std::pair<int, int>> met)
-        : Met(met) {}
-    bool MayFace(BoundEdge x, BoundEdge y) const override {
-        return Met.count({x.A, y.B}) == 0 && Met.count({y.A, x.B}) == 0;
+        : Met(met) {
+        Men = 4;
+        Ids = 8;
     }
     bool SidesMayFace(int, int) const override { return true; }
     bool MayStandAcross(int man, int woman) const override { return Met.count({man, woman}) == 0; }

@@ -5,6 +5,7 @@
 
 #include "core/schedule/mixed_round_formula.h"
 #include "core/schedule/search_tracking.h"
+#include "court_rule_by_relations.h"
 
 #include <gtest/gtest.h>
 
@@ -19,14 +20,14 @@
 namespace {
 
 // Who may not meet whom, by the bounds' numbers (men 1..M, women M + 1..M + W).
-class Apart final : public CourtRule {
+class Apart final : public RuleByRelations {
 public:
     std::set<std::pair<int, int>> Sides, Across; // both orders; (man, woman)
     bool SidesMayFace(int a, int b) const override { return Sides.count({a, b}) == 0; }
     bool MayStandAcross(int man, int woman) const override {
         return Across.count({man, woman}) == 0;
     }
-    bool MayFace(BoundEdge x, BoundEdge y) const override {
+    bool MayFace(BoundEdge x, BoundEdge y) const {
         return SidesMayFace(x.A, y.A) && SidesMayFace(x.B, y.B) && MayStandAcross(x.A, y.B) &&
                MayStandAcross(y.A, x.B);
     }
@@ -48,6 +49,8 @@ struct SmallRound {
                     List.push_back({static_cast<uint8_t>(m), static_cast<uint8_t>(w)});
         std::shuffle(List.begin() + 1, List.end(), rng);
         const int ids = Men + Women;
+        Rule.Men = Men;
+        Rule.Ids = ids;
         Games.assign(ids + 1, 0), Must.assign(ids + 1, 0), Limited.assign(ids + 1, 0);
         Players.Start(ids, true, true, Round);
         for (int id = 1; id <= ids; ++id) {

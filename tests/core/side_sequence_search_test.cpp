@@ -1,6 +1,7 @@
 // The search of one side's players against every way to take the pairs of a small stretch.
 
 #include "core/schedule/side_sequence_search.h"
+#include "court_rule_by_relations.h"
 
 #include <gtest/gtest.h>
 
@@ -10,12 +11,15 @@
 
 namespace {
 
-class Faced final : public CourtRule {
+class Faced final : public RuleByRelations {
 public:
+    Faced() {
+        Men = 6;
+        Ids = 12;
+    }
     std::set<std::pair<int, int>> Pairs; // both orders
     bool SidesMayFace(int a, int b) const override { return Pairs.count({a, b}) == 0; }
     bool MayStandAcross(int, int) const override { return true; }
-    bool MayFace(BoundEdge, BoundEdge) const override { return true; }
 };
 
 // Men are ids 1..6, women 7..12.

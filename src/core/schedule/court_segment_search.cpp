@@ -5,6 +5,7 @@
 
 void CourtSegmentSearch::StartRound() {
     Known.Clear();
+    Apart.StartRound();
     Wasted = 0;
 }
 
@@ -22,6 +23,9 @@ bool CourtSegmentSearch::Fits(const std::vector<BoundEdge>& segment,
     SideOf = sideOf;
     Rule = &rule;
     Ids = ids;
+    for (auto& mask : SideMask) mask.fill(0);
+    for (int id = 1; id <= ids; ++id)
+        SideMask[sideOf[id]][static_cast<size_t>(id >> 6)] |= uint64_t{1} << (id & 63);
     const bool fits = Search(pairs);
     Known.Add(segment, required, pairs, fits ? 1 : 0);
     return fits;
@@ -80,15 +84,9 @@ int CourtSegmentSearch::SearchOneWay(int pairs, int limit) {
 // pair from `at` on, and two states with one key have the same completions.
 int CourtSegmentSearch::From(int at, int left, int open) {
     if (left == 0) return Taken.HasAll(Required) ? 1 : 0;
-    // A pair with a taken player cannot come next, so the state is the one at the first pair
-    // after `at` with two free players: keyed there, states that differ only in such pairs
-    // share their entry (the taken players without a pair from there on drop out of the key).
-    const int n = static_cast<int>(Pairs.size());
-    while (at < n && (Taken.Has(Pairs[static_cast<size_t>(at)].A) ||
-                      Taken.Has(Pairs[static_cast<size_t>(at)].B)))
-        ++at;
     // The next pair comes at the latest where a required player not yet taken has his last
     // pair, and leaves room for the pairs after it.
+    const int n = static_cast<int>(Pairs.size());
     int last = n - left;
     int missing[2] = {0, 0};
     for (int id : Required) {
@@ -96,7 +94,33 @@ int CourtSegmentSearch::From(int at, int left, int open) {
         last = std::min(last, Taken.LastPlace(id));
         ++missing[SideOf[id]];
     }
-    if (last < at || missing[0] > left || missing[1] > left) return 0;
+    if (missing[0] > left || missing[1] > left) return 0;
+    // A side whose required players not yet taken fill its places takes only them.
+    const bool onlyRequired[2] = {missing[0] == left, missing[1] == left};
+    const BoundEdge* pairs = Pairs.data();
+    // With a court half filled, the players kept apart from its pair may not come next.
+    uint64_t apart[DeadEnds::MaxWords] = {};
+    if (open >= 0) {
+        const uint64_t* ofMan = Apart.Of(*Rule, pairs[open].A, Words);
+        const uint64_t* ofWoman = Apart.Of(*Rule, pairs[open].B, Words);
+        for (int w = 0; w < Words; ++w) apart[w] = ofMan[w] | ofWoman[w];
+    }
+    auto isApart = [&apart](int id) { return ((apart[id >> 6] >> (id & 63)) & 1) != 0; };
+    auto mayComeNext = [&](int j) {
+        const BoundEdge e = pairs[j];
+        return !Taken.Has(e.A) && !Taken.Has(e.B) && !isApart(e.A) && !isApart(e.B) &&
+               !(onlyRequired[0] && IsRequired[e.A] == 0) &&
+               !(onlyRequired[1] && IsRequired[e.B] == 0);
+    };
+    // A pair that cannot come next can never be taken after the next one, so the state is the
+    // one at the first pair that can: keyed there, states that differ only in such pairs share
+    // their entry (the taken players without a pair from there on drop out of the key).
+    while (at <= last && !mayComeNext(at)) ++at;
+    if (at > last) return 0;
+    // Every pair left takes a man and a woman not taken yet.
+    if (Taken.FreeAhead(at, SideMask[0].data()) < left ||
+        Taken.FreeAhead(at, SideMask[1].data()) < left)
+        return 0;
     if (++States > StateLimit) return -1;
     uint64_t key[DeadEnds::MaxWords];
     const size_t words = static_cast<size_t>(Words);
@@ -105,14 +129,9 @@ int CourtSegmentSearch::From(int at, int left, int open) {
                  static_cast<uint64_t>(open + 1) << 40;
     if (Dead.Fails(key, 1)) return 0;
     int result = 0;
-    // A side whose required players not yet taken fill its places takes only them.
-    const bool onlyRequired[2] = {missing[0] == left, missing[1] == left};
     for (int j = at; j <= last; ++j) {
-        const BoundEdge e = Pairs[static_cast<size_t>(j)];
-        if (Taken.Has(e.A) || Taken.Has(e.B)) continue;
-        if ((onlyRequired[0] && IsRequired[e.A] == 0) || (onlyRequired[1] && IsRequired[e.B] == 0))
-            continue;
-        if (open >= 0 && !Rule->MayFace(Pairs[static_cast<size_t>(open)], e)) continue;
+        if (j > at && !mayComeNext(j)) continue;
+        const BoundEdge e = pairs[j];
         Taken.Flip(e.A);
         Taken.Flip(e.B);
         const int r = From(j + 1, left - 1, open >= 0 ? -1 : j);

@@ -8,21 +8,47 @@
 #include "core/schedule/stretch_answers.h"
 #include "core/schedule/taken_players.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
-// Whether two pairs may face each other on one court (besides having four different players).
+// Who may stand on the two pairs of one court. Two pairs may face each other when no player of
+// the one is kept apart from a player of the other.
 class CourtRule {
 public:
-    virtual bool MayFace(BoundEdge x, BoundEdge y) const = 0;
     // Whether two players of one side may stand on the two pairs of one court.
     virtual bool SidesMayFace(int a, int b) const = 0;
     // Whether a man and a woman may stand on the two pairs of one court, across from each other.
     virtual bool MayStandAcross(int man, int woman) const = 0;
+    // The players kept apart from `id` by the two relations above, as bits 0..64 * words - 1:
+    // one question per court instead of one per pair the search looks at.
+    virtual void KeptApart(int id, uint64_t* bits, int words) const = 0;
 
 protected:
     ~CourtRule() = default;
+};
+
+// The players kept apart from each player, asked of the round's rule once per player.
+class KeptApartRows {
+public:
+    void StartRound() { Ready.clear(); }
+    const uint64_t* Of(const CourtRule& rule, int id, int words) {
+        const std::size_t at = static_cast<std::size_t>(id);
+        if (Ready.size() <= at) {
+            Ready.resize(at + 1, 0);
+            Rows.resize(at + 1);
+        }
+        if (Ready[at] == 0) {
+            rule.KeptApart(id, Rows[at].data(), words);
+            Ready[at] = 1;
+        }
+        return Rows[at].data();
+    }
+
+private:
+    std::vector<uint8_t> Ready;
+    std::vector<std::array<uint64_t, DeadEnds::MaxWords>> Rows;
 };
 
 class CourtSegmentSearch {
@@ -59,6 +85,8 @@ private:
     uint64_t Wasted = 0;
     TakenPlayers Taken;
     std::vector<uint8_t> IsRequired;
+    std::array<std::array<uint64_t, DeadEnds::MaxWords>, 2> SideMask{}; // the men, the women
+    KeptApartRows Apart;
     DeadEnds Dead;
     StretchAnswers Known{std::size_t{1} << 22}; // 16 MB per round
 };

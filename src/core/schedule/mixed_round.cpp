@@ -26,6 +26,15 @@ inline bool HasBit(const std::array<uint64_t, 4>& row, int p) {
 inline void SetBit(std::array<uint64_t, 4>& row, int p) {
     row[p >> 6] |= uint64_t{1} << (p & 63);
 }
+// bits |= row << shift, over `words` words of bits.
+void OrShifted(uint64_t* bits, int words, const std::array<uint64_t, 4>& row, int shift) {
+    const int whole = shift >> 6, part = shift & 63;
+    for (int i = 0; i < 4; ++i) {
+        if (row[i] == 0) continue;
+        if (i + whole < words) bits[i + whole] |= row[i] << part;
+        if (part != 0 && i + whole + 1 < words) bits[i + whole + 1] |= row[i] >> (64 - part);
+    }
+}
 
 // Earlier mixed matches as relations across the net, from the block list read two entries per
 // match: man against man, woman against woman, and a man across from a woman. Every match is
@@ -34,6 +43,7 @@ void BuildEncounters(const ScheduleStore& store, SearchScratch& scratch) {
     std::memset(scratch.MenFaced.data(), 0, sizeof scratch.MenFaced);
     std::memset(scratch.WomenFaced.data(), 0, sizeof scratch.WomenFaced);
     std::memset(scratch.ManWomanAcross.data(), 0, sizeof scratch.ManWomanAcross);
+    std::memset(scratch.WomanManAcross.data(), 0, sizeof scratch.WomanManAcross);
     const auto& block = store.MixBlock;
     for (int e = 1; e + 1 <= block.Count; e += 2) {
         const PlayerPair x = block.Entries[e];
@@ -44,6 +54,8 @@ void BuildEncounters(const ScheduleStore& store, SearchScratch& scratch) {
         SetBit(scratch.WomenFaced[y.Second], x.Second);
         SetBit(scratch.ManWomanAcross[x.First], y.Second);
         SetBit(scratch.ManWomanAcross[y.First], x.Second);
+        SetBit(scratch.WomanManAcross[y.Second], x.First);
+        SetBit(scratch.WomanManAcross[x.Second], y.First);
     }
 }
 
@@ -241,9 +253,17 @@ public:
         return !HasBit(Scratch.ManWomanAcross[man], woman - NumMen);
     }
 
-    bool MayFace(BoundEdge x, BoundEdge y) const override {
-        return !VaryBlocked({static_cast<uint8_t>(x.A), static_cast<uint8_t>(x.B - NumMen)},
-                            {static_cast<uint8_t>(y.A), static_cast<uint8_t>(y.B - NumMen)});
+    // A man: the men he faced and the women he stood across from; a woman: the women she faced
+    // and the men who stood across from her. Together they are what VaryBlocked asks of two pairs.
+    void KeptApart(int id, uint64_t* bits, int words) const override {
+        std::fill(bits, bits + words, uint64_t{0});
+        if (id <= NumMen) {
+            OrShifted(bits, words, Scratch.MenFaced[id], 0);
+            OrShifted(bits, words, Scratch.ManWomanAcross[id], NumMen);
+        } else {
+            OrShifted(bits, words, Scratch.WomanManAcross[id - NumMen], 0);
+            OrShifted(bits, words, Scratch.WomenFaced[id - NumMen], NumMen);
+        }
     }
 
 private:

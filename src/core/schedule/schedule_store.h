@@ -167,6 +167,7 @@ struct SearchScratch {
     std::array<std::array<uint64_t, 4>, MaxGroupPlayers + 1> MenFaced{};
     std::array<std::array<uint64_t, 4>, MaxGroupPlayers + 1> WomenFaced{};
     std::array<std::array<uint64_t, 4>, MaxGroupPlayers + 1> ManWomanAcross{};
+    std::array<std::array<uint64_t, 4>, MaxGroupPlayers + 1> WomanManAcross{}; // the same, by woman
     std::array<uint8_t, MaxMixedPairs + 1> MixedWeight{};
     std::vector<int32_t> SortPositions;
     DeadEnds Dead;

@@ -5,6 +5,7 @@
 
 void SideSequenceSearch::StartRound() {
     Known.Clear();
+    Apart.StartRound();
     Wasted = 0;
 }
 
@@ -85,7 +86,19 @@ int SideSequenceSearch::From(int at, int left, int open) {
         last = std::min(last, Taken.LastPlace(id));
         ++missing;
     }
-    if (last < at || missing > left) return 0;
+    if (missing > left) return 0;
+    // A place whose player cannot come next can never be taken after the next one, so the state
+    // is the one at the first place that can. Every place left takes a player not taken yet.
+    const BoundEdge* placeRuns = PlaceRuns.data();
+    static constexpr uint64_t nobody[DeadEnds::MaxWords] = {};
+    const uint64_t* apart = open != 0 ? Apart.Of(*Rule, open, Words) : nobody;
+    auto mayComeNext = [&](int i) {
+        const int id = placeRuns[i].A;
+        return !Taken.Has(id) && ((apart[id >> 6] >> (id & 63)) & 1) == 0 &&
+               !(missing == left && IsRequired[static_cast<std::size_t>(id)] == 0);
+    };
+    while (at <= last && !mayComeNext(at)) ++at;
+    if (at > last || Taken.FreeAhead(at) < left) return 0;
     if (++States > Limit) return -1;
     const std::size_t words = static_cast<std::size_t>(Words);
     const uint64_t rest = static_cast<uint64_t>(left) << 20 | static_cast<uint64_t>(open) << 40;
@@ -96,13 +109,10 @@ int SideSequenceSearch::From(int at, int left, int open) {
     taken[words] = rest;
     if (Dead.Fails(ahead, 1) || DeadFrom.Fails(taken, at + 1)) return 0;
     int result = 0;
-    const BoundEdge* placeRuns = PlaceRuns.data();
     const int* previousAt = PreviousAt.data();
     for (int i = at; i <= last; ++i) {
+        if (previousAt[i] >= at || (i > at && !mayComeNext(i))) continue;
         const int id = placeRuns[i].A;
-        if (previousAt[i] >= at || Taken.Has(id)) continue;
-        if (missing == left && IsRequired[static_cast<std::size_t>(id)] == 0) continue;
-        if (open != 0 && !Rule->SidesMayFace(open, id)) continue;
         Taken.Flip(id);
         const int r = From(placeRuns[i].B + 1, left - 1, open == 0 ? id : 0);
         Taken.Flip(id);

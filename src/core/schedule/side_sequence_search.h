@@ -49,6 +49,7 @@ private:
     std::vector<int> PreviousAt; // per place: the place of the same player before it (-1: none)
     std::vector<int> Seen;       // per player: his last place so far, while PreviousAt is made
     DeadEnds Dead, DeadFrom;
+    KeptApartRows Apart;
 
     // The answers of the round, by PlaceRuns, required players and count (up to 16 MB).
     StretchAnswers Known{std::size_t{1} << 22};

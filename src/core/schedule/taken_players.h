@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -44,6 +45,14 @@ public:
     void WriteAhead(int at, uint64_t* key) const {
         const uint64_t* ahead = &Ahead[static_cast<std::size_t>(at) * Words];
         for (std::size_t w = 0; w < Words; ++w) key[w] = Bits[w] & ahead[w];
+    }
+    // The players not taken with a place from `at` on (of those in mask, when given).
+    int FreeAhead(int at, const uint64_t* mask = nullptr) const {
+        const uint64_t* ahead = &Ahead[static_cast<std::size_t>(at) * Words];
+        int free = 0;
+        for (std::size_t w = 0; w < Words; ++w)
+            free += std::popcount(ahead[w] & ~Bits[w] & (mask != nullptr ? mask[w] : ~uint64_t{0}));
+        return free;
     }
     // All taken players, as `words` words of a key.
     void WriteAll(uint64_t* key) const { std::copy_n(Bits.begin(), Words, key); }
