@@ -115,7 +115,9 @@ int CourtSegmentSearch::From(int at, int left, int open) {
     // A pair that cannot come next can never be taken after the next one, so the state is the
     // one at the first pair that can: keyed there, states that differ only in such pairs share
     // their entry (the taken players without a pair from there on drop out of the key).
+    const int from = at;
     while (at <= last && !mayComeNext(at)) ++at;
+    States += (at - from) / ScanPerState;
     if (at > last) return 0;
     // Every pair left takes a man and a woman not taken yet.
     if (Taken.FreeAhead(at, SideMask[0].data()) < left ||

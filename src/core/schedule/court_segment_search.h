@@ -72,6 +72,10 @@ private:
     // A search of 20 000 states takes a few milliseconds.
     static constexpr int MaxStates = 20000;
     static constexpr uint64_t MaxWastedStates = 30000;
+    // Pairs skipped on the way to the next one that may come next, per state they count as: a
+    // state that ends in that scan is not remembered, and on long lists such scans cost many
+    // times the states themselves.
+    static constexpr int ScanPerState = 8;
 
     std::vector<BoundEdge> Pairs;
     std::vector<int> Required;
