@@ -23,6 +23,7 @@ bool CourtSegmentSearch::Fits(const std::vector<BoundEdge>& segment,
     SideOf = sideOf;
     Rule = &rule;
     Ids = ids;
+    Apart.Reach(ids);
     for (auto& mask : SideMask) mask.fill(0);
     for (int id = 1; id <= ids; ++id)
         SideMask[sideOf[id]][static_cast<size_t>(id >> 6)] |= uint64_t{1} << (id & 63);

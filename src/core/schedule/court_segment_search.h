@@ -33,12 +33,15 @@ protected:
 class KeptApartRows {
 public:
     void StartRound() { Ready.clear(); }
+    // Room for players 1..ids; called before any row is handed out, as growing moves the rows.
+    void Reach(int ids) {
+        if (Ready.size() > static_cast<std::size_t>(ids)) return;
+        Ready.resize(static_cast<std::size_t>(ids) + 1, 0);
+        Rows.resize(static_cast<std::size_t>(ids) + 1);
+    }
+    // Valid until the next Reach; id in 1..ids.
     const uint64_t* Of(const CourtRule& rule, int id, int words) {
         const std::size_t at = static_cast<std::size_t>(id);
-        if (Ready.size() <= at) {
-            Ready.resize(at + 1, 0);
-            Rows.resize(at + 1);
-        }
         if (Ready[at] == 0) {
             rule.KeptApart(id, Rows[at].data(), words);
             Ready[at] = 1;

@@ -36,6 +36,7 @@ int SideSequenceSearch::Fits(const std::vector<BoundEdge>& segment, int side,
 
     Rule = &rule;
     Ids = ids;
+    Apart.Reach(ids);
     IsRequired.assign(static_cast<std::size_t>(ids) + 1, 0);
     for (int id : Required) IsRequired[static_cast<std::size_t>(id)] = 1;
     const int result = Search(pairs);
