@@ -106,11 +106,10 @@ int CourtSegmentSearch::From(int at, int left, int open) {
         const uint64_t* ofWoman = Apart.Of(*Rule, pairs[open].B, Words);
         for (int w = 0; w < Words; ++w) apart[w] = ofMan[w] | ofWoman[w];
     }
-    auto isApart = [&apart](int id) { return ((apart[id >> 6] >> (id & 63)) & 1) != 0; };
     auto mayComeNext = [&](int j) {
         const BoundEdge e = pairs[j];
-        return !Taken.Has(e.A) && !Taken.Has(e.B) && !isApart(e.A) && !isApart(e.B) &&
-               !(onlyRequired[0] && IsRequired[e.A] == 0) &&
+        return !Taken.Has(e.A) && !Taken.Has(e.B) && !KeptApartRows::Holds(apart, e.A) &&
+               !KeptApartRows::Holds(apart, e.B) && !(onlyRequired[0] && IsRequired[e.A] == 0) &&
                !(onlyRequired[1] && IsRequired[e.B] == 0);
     };
     // A pair that cannot come next can never be taken after the next one, so the state is the

@@ -48,6 +48,10 @@ public:
         }
         return Rows[at].data();
     }
+    // Whether a row (or an OR of rows) holds player id.
+    static bool Holds(const uint64_t* row, int id) {
+        return ((row[id >> 6] >> (id & 63)) & 1) != 0;
+    }
 
 private:
     std::vector<uint8_t> Ready;

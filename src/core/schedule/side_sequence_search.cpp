@@ -95,7 +95,7 @@ int SideSequenceSearch::From(int at, int left, int open) {
     const uint64_t* apart = open != 0 ? Apart.Of(*Rule, open, Words) : nobody;
     auto mayComeNext = [&](int i) {
         const int id = placeRuns[i].A;
-        return !Taken.Has(id) && ((apart[id >> 6] >> (id & 63)) & 1) == 0 &&
+        return !Taken.Has(id) && !KeptApartRows::Holds(apart, id) &&
                !(missing == left && IsRequired[static_cast<std::size_t>(id)] == 0);
     };
     while (at <= last && !mayComeNext(at)) ++at;
