@@ -105,7 +105,7 @@ TEST(MixedRoundFormula, CallsAPartSelectionDeadExactlyWhenNoSelectionCompletesIt
     for (int n = 0; n < 300; ++n) {
         SmallRound r(rng);
         const int length = static_cast<int>(r.List.size()) - 1;
-        if (!MixedRoundFormula::Fits(length, r.Need)) continue;
+        if (!MixedRoundFormula::Fits(length, r.Men + r.Women)) continue;
         MixedRoundFormula formula;
         formula.Start(r.List.data(), length, r.Need, r.Men, r.Women, r.Players, true, r.Round,
                       &r.Rule);
@@ -118,9 +118,8 @@ TEST(MixedRoundFormula, CallsAPartSelectionDeadExactlyWhenNoSelectionCompletesIt
                 pos[t] = at = std::uniform_int_distribution<>(at + 1, length)(rng);
             if (k > 0 && pos[k] == 0) continue;
             const int cursor = std::uniform_int_distribution<>(at + 1, at + 2)(rng);
-            uint64_t work = 0, used = 0;
-            const DeepVerdict verdict =
-                formula.MayComplete(k, pos.data(), cursor, UINT64_MAX, nullptr, work, used);
+            uint64_t work = 0;
+            const DeepVerdict verdict = formula.MayComplete(k, pos.data(), cursor, nullptr, work);
             const bool completes = r.Completes(pos, k, cursor);
             SCOPED_TRACE("round " + std::to_string(n) + ", " + std::to_string(k) + " pairs");
             EXPECT_EQ(verdict, completes ? DeepVerdict::Open : DeepVerdict::Dead);

@@ -166,7 +166,7 @@ struct EveningRun {
     EveningRun(const NightSetUp& e, bool literal, uint64_t literalCap, uint64_t deepAfter = 4000) {
         S.Control.Literal = literal;
         S.Control.DeepCheckAfter = deepAfter;
-        if (deepAfter == 1) S.Control.CandidatesPerConflict = 0;
+        if (deepAfter == 1) S.Control.FormulaShare = 0;
         S.Control.PumpInterval = 1u << 30; // no event polls inside the searches
         if (literal) S.Control.CandidateLimit = literalCap;
         S.Ports.Messages.OnUnexpectedQuestion = [](const std::string&) {};

@@ -55,7 +55,7 @@ public:
     }
 
     uint64_t DeepCheckAfter() const { return Control.DeepCheckAfter; }
-    uint64_t CandidatesPerConflict() const { return Control.CandidatesPerConflict; }
+    double FormulaShare() const { return Control.FormulaShare; }
 
     // End of a search: the progress steps not yet shown (a candidate that stopped the search
     // gets none).

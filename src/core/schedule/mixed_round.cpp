@@ -199,38 +199,45 @@ public:
     CompletionBound& Bounds() { return Bound; }
 
     // The whole round as a formula, set up when the search first grows long. The solver may
-    // take about as long as the search has taken so far (the run's CandidatesPerConflict): a
-    // question it cannot decide in that share stays undecided.
+    // take the run's FormulaShare of the time the round has searched so far: a question it
+    // cannot decide in what is left of that share stays undecided.
     DeepVerdict DeepCheck(int k, const int32_t* pos, const PlayerPair* list, int cursor, int length,
-                          uint64_t searched, CandidatePoll& poll, uint64_t& work) {
+                          uint64_t, CandidatePoll& poll, uint64_t& work) {
+        using Clock = std::chrono::steady_clock;
         work = 0;
-        if (!MixedRoundFormula::Fits(length, Need)) return DeepVerdict::Undecided;
-        // Once the solver has proved a branch of this round dead, it pays here: ten times the
-        // share.
-        const uint64_t perConflict = poll.CandidatesPerConflict();
-        const uint64_t allowed = perConflict == 0
-                                     ? std::numeric_limits<uint64_t>::max()
-                                     : (FormulaCuts > 0 ? 10 : 1) * searched / perConflict;
-        // A question takes some milliseconds whatever it decides: the share saves up for one
-        // that can decide something.
-        if (allowed < FormulaConflicts + (perConflict == 0 ? 1 : MinConflicts))
-            return DeepVerdict::Undecided;
-        const auto start = std::chrono::steady_clock::now();
+        if (!MixedRoundFormula::Fits(length, NumMen + NumWomen)) return DeepVerdict::Undecided;
+        const Clock::time_point start = Clock::now();
+        Clock::duration allowed = Clock::duration::max();
+        if (poll.FormulaShare() > 0) {
+            // Once the solver has proved a part dead, it pays here: three times the share.
+            const double share = poll.FormulaShare() * (FormulaCuts > 0 ? 3 : 1);
+            const Clock::duration searched = start - RoundStart - FormulaTime;
+            allowed = std::chrono::duration_cast<Clock::duration>(searched * share) - FormulaTime;
+            // A question takes ten milliseconds to decide much, and setting the formula up
+            // about a microsecond per pair and player: the share saves up for a question that
+            // can decide something.
+            Clock::duration least = std::chrono::milliseconds(10);
+            if (!Formula.Started())
+                least +=
+                    std::chrono::microseconds(static_cast<int64_t>(length) * (NumMen + NumWomen));
+            if (allowed < least) return DeepVerdict::Undecided;
+        }
         if (!Formula.Started())
             Formula.Start(list, length, Need, NumMen, NumWomen, Bound, !GroupAgainstGroup,
                           RoundNumber, Vary ? this : nullptr);
-        uint64_t used = 0;
+        const Clock::time_point deadline =
+            allowed == Clock::duration::max() ? Clock::time_point::max() : start + allowed;
         const DeepVerdict verdict = Formula.MayComplete(
-            k, pos, cursor, allowed - FormulaConflicts, [&poll] { return !poll.Work(256); }, work,
-            used);
-        FormulaConflicts += used;
+            k, pos, cursor, [&poll, deadline] { return !poll.Work(16) && Clock::now() < deadline; },
+            work);
         if (verdict == DeepVerdict::Dead) {
             ++Cuts[static_cast<int>(BoundVerdict::Formula)];
             ++FormulaCuts;
         }
+        const Clock::duration took = Clock::now() - start;
+        FormulaTime += took;
         ++Store.FormulaQuestions;
-        Store.FormulaSeconds +=
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        Store.FormulaSeconds += std::chrono::duration<double>(took).count();
         return verdict;
     }
 
@@ -300,8 +307,10 @@ private:
     int NumMen, NumWomen;
     CompletionBound Bound;
     MixedRoundFormula Formula;
-    uint64_t FormulaConflicts = 0, FormulaCuts = 0;
-    static constexpr uint64_t MinConflicts = 100;
+    uint64_t FormulaCuts = 0;
+    // When the round's search started, and the time its formula has taken since.
+    std::chrono::steady_clock::time_point RoundStart = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::duration FormulaTime{};
     BoundCutCounts& Cuts;
     // Who is in the selection, as the bounds number the players: men 1..M, women M + 1..M + W.
     uint8_t Used[CompletionBound::MaxIds + 1] = {};

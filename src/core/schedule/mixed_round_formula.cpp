@@ -2,6 +2,7 @@
 
 #include <cadical.hpp>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -12,21 +13,13 @@ constexpr int MaxConflicts = 8000;
 
 } // namespace
 
-// Counts the conflicts of a question (one learnt clause each) and gives the question up when it
-// has had its share or when the stop poll says so.
-class MixedRoundFormula::Watch final : public CaDiCaL::Terminator, public CaDiCaL::Learner {
+// Gives a question up when the stop poll (or the question's share of time) says so; work: how
+// often the solver asked.
+class MixedRoundFormula::Watch final : public CaDiCaL::Terminator {
 public:
-    bool terminate() override {
-        return Conflicts >= Allowed || (++Calls % 256 == 0 && KeepGoing && !KeepGoing());
-    }
-    bool learning(int) override {
-        ++Conflicts;
-        return false;
-    }
-    void learn(int) override {}
-    uint64_t Allowed = 0;
+    bool terminate() override { return ++Calls % 16 == 0 && KeepGoing && !KeepGoing(); }
     std::function<bool()> KeepGoing;
-    uint64_t Conflicts = 0, Calls = 0;
+    uint64_t Calls = 0;
 };
 
 MixedRoundFormula::MixedRoundFormula() = default;
@@ -37,145 +30,133 @@ void MixedRoundFormula::Clause(std::initializer_list<int> lits) {
     Solver->add(0);
 }
 
-// Slot t can only lie at positions t..length - need + t: the slots before and after it need
-// theirs. Outside that range "at i" is false and "at i or before" is false before it and true
-// after it.
-int MixedRoundFormula::SlotAt(int t, int i) const {
-    if (i < t || i >= t + Span) return -True;
-    return SlotBase + (t - 1) * Span + (i - t);
-}
-int MixedRoundFormula::SlotUpTo(int t, int i) const {
-    if (i < t) return -True;
-    if (i >= t + Span - 1) return True;
-    return UpToBase + (t - 1) * Span + (i - t);
-}
-int MixedRoundFormula::SlotHas(int t, int id) const {
-    return HasBase + (t - 1) * Ids + (id - 1);
-}
-
 void MixedRoundFormula::Start(const PlayerPair* list, int length, int need, int numMen,
                               int numWomen, const CompletionBound& players, bool rules, int round,
                               const CourtRule* rule) {
     Solver = std::make_unique<CaDiCaL::Solver>();
     Watcher = std::make_unique<Watch>();
     Solver->connect_terminator(Watcher.get());
-    Solver->connect_learner(Watcher.get());
-    // Most slot and player variables are false in every selection: deciding them false first
-    // finds a selection sooner.
+    // Most pairs are not selected in any selection: deciding them false first finds one sooner.
     Solver->set("phase", 0);
     List.assign(list, list + length + 1);
     Length = length;
     Need = need;
     NumMen = numMen;
     Ids = numMen + numWomen;
-    Span = length - need + 1;
     Vars = 0;
     True = NewVar();
     Clause({True});
     Model.assign(static_cast<size_t>(need) + 1, 0);
-    if (Span < 1) {
-        Clause({-True}); // too few pairs for the courts: nothing completes
-        return;
-    }
-    SlotBase = Vars + 1;
-    Vars += Need * Span;
-    UpToBase = Vars + 1;
-    Vars += Need * Span;
-    HasBase = Vars + 1;
-    Vars += Need * Ids;
-    EncodeSlots();
+    SelectedBase = Vars + 1;
+    Vars += Length;
     EncodePlayers();
     if (rule != nullptr) EncodeCourts(*rule);
     if (rules) EncodeRules(players, round);
 }
 
-// "At i or before" is a ladder per slot; slot t sits at i when it lies at i or before but not at
-// i - 1 or before; slot t + 1 lies after slot t.
-void MixedRoundFormula::EncodeSlots() {
-    for (int t = 1; t <= Need; ++t) {
-        for (int i = t; i < t + Span; ++i) {
-            const int at = SlotAt(t, i), upTo = SlotUpTo(t, i), before = SlotUpTo(t, i - 1);
-            Clause({-at, upTo});
-            Clause({-at, -before});
-            Clause({-upTo, before, at});
-            Clause({-before, upTo});
-            if (t < Need) Clause({-SlotUpTo(t + 1, i + 1), SlotUpTo(t, i)});
-        }
-        Clause({SlotUpTo(t, t + Span - 1)});
-    }
-}
-
-// Slot t holds player p when its pair is one of his; a player fills at most one slot.
+// A player plays when one of his pairs is selected, and at most one is. Every selected pair holds
+// one man and one woman, so `need` men play and `need` women.
 void MixedRoundFormula::EncodePlayers() {
     std::vector<std::vector<int>> pairsOf(static_cast<size_t>(Ids) + 1);
     for (int i = 1; i <= Length; ++i) {
-        pairsOf[List[static_cast<size_t>(i)].First].push_back(i);
-        pairsOf[static_cast<size_t>(NumMen + List[static_cast<size_t>(i)].Second)].push_back(i);
+        pairsOf[List[static_cast<size_t>(i)].First].push_back(Selected(i));
+        pairsOf[static_cast<size_t>(NumMen + List[static_cast<size_t>(i)].Second)].push_back(
+            Selected(i));
     }
     Plays.assign(static_cast<size_t>(Ids) + 1, 0);
-    for (int t = 1; t <= Need; ++t)
-        for (int i = t; i < t + Span; ++i) {
-            const PlayerPair q = List[static_cast<size_t>(i)];
-            Clause({-SlotAt(t, i), SlotHas(t, q.First)});
-            Clause({-SlotAt(t, i), SlotHas(t, NumMen + q.Second)});
-        }
+    std::vector<int> men, women;
     for (int id = 1; id <= Ids; ++id) {
-        const std::vector<int>& at = pairsOf[static_cast<size_t>(id)];
-        if (!at.empty()) Plays[static_cast<size_t>(id)] = NewVar();
-        for (int t = 1; t <= Need; ++t) {
-            const int has = SlotHas(t, id);
-            Solver->add(-has);
-            for (int i : at)
-                if (i >= t && i < t + Span) Solver->add(SlotAt(t, i));
-            Solver->add(0);
-            if (at.empty()) continue;
-            Clause({-has, Plays[static_cast<size_t>(id)]});
-            for (int u = t + 1; u <= Need; ++u) Clause({-has, -SlotHas(u, id)});
-        }
-        if (at.empty()) continue;
-        Solver->add(-Plays[static_cast<size_t>(id)]);
-        for (int t = 1; t <= Need; ++t) Solver->add(SlotHas(t, id));
+        const std::vector<int>& selected = pairsOf[static_cast<size_t>(id)];
+        if (selected.empty()) continue;
+        const int plays = Plays[static_cast<size_t>(id)] = NewVar();
+        (id <= NumMen ? men : women).push_back(plays);
+        Solver->add(-plays);
+        for (int s : selected) Solver->add(s);
         Solver->add(0);
+        // At most one: "one of the first j is selected" as a ladder.
+        int before = 0;
+        for (int s : selected) {
+            Clause({-s, plays});
+            if (before != 0) Clause({-s, -before});
+            const int upTo = NewVar();
+            Clause({-s, upTo});
+            if (before != 0) Clause({-before, upTo});
+            before = upTo;
+        }
     }
+    EncodeCount(men, Need);
+    EncodeCount(women, Need);
 }
 
-// The two pairs of court c (slots 2c - 1 and 2c) may not hold two men, two women, or a man and a
-// woman across the net whom the rule keeps apart. Said once more per court ("player p is on court
-// c"), which the solver reasons with in far fewer steps: two players kept apart are never on one
-// court, unless they are a man and a woman who may be partners (their pair is in the list).
+// Exactly `count` of lits hold: reached[c] after j literals says at least c + 1 of them do.
+void MixedRoundFormula::EncodeCount(const std::vector<int>& lits, int count) {
+    if (static_cast<int>(lits.size()) < count) {
+        Clause({-True});
+        return;
+    }
+    if (count == 0) {
+        for (int lit : lits) Clause({-lit});
+        return;
+    }
+    std::vector<int> reached(static_cast<size_t>(count) + 1, -True), next(reached.size());
+    for (int lit : lits) {
+        for (size_t c = 0; c < next.size(); ++c) {
+            const int v = next[c] = NewVar();
+            const int less = c == 0 ? True : reached[c - 1];
+            Clause({-reached[c], v});
+            Clause({-lit, -less, v});
+            Clause({-v, reached[c], lit});
+            Clause({-v, reached[c], less});
+        }
+        reached.swap(next);
+    }
+    Clause({reached[static_cast<size_t>(count) - 1]});
+    Clause({-reached[static_cast<size_t>(count)]});
+}
+
+// Pair by pair: a selected pair opens a court when none is half filled (its man and woman then
+// stand on the open court) and closes it otherwise; an unselected pair changes nothing. A pair
+// may close a court only when the rule lets it face the players on it. The selection ends with
+// no court half filled.
 void MixedRoundFormula::EncodeCourts(const CourtRule& rule) {
-    std::vector<uint8_t> partners(static_cast<size_t>(Ids + 1) * static_cast<size_t>(Ids + 1), 0);
-    auto mayPartner = [&](int man, int woman) -> uint8_t& {
-        return partners[static_cast<size_t>(man) * static_cast<size_t>(Ids + 1) +
-                        static_cast<size_t>(woman)];
-    };
-    for (int i = 1; i <= Length; ++i)
-        mayPartner(List[static_cast<size_t>(i)].First,
-                   NumMen + List[static_cast<size_t>(i)].Second) = 1;
-    std::vector<std::pair<int, int>> apart;
+    // Per player, the players of the other pair he may not face: same side never faced, across
+    // the net never stood across.
+    std::vector<std::vector<int>> apart(static_cast<size_t>(Ids) + 1);
     for (int a = 1; a <= Ids; ++a)
         for (int b = 1; b <= Ids; ++b) {
             if (a == b) continue;
             const bool aMan = a <= NumMen, bMan = b <= NumMen;
-            if (aMan == bMan ? !rule.SidesMayFace(a, b) : aMan && !rule.MayStandAcross(a, b))
-                apart.emplace_back(a, b);
+            const bool mayFace = aMan == bMan ? rule.SidesMayFace(a, b)
+                                              : rule.MayStandAcross(aMan ? a : b, aMan ? b : a);
+            if (!mayFace) apart[static_cast<size_t>(a)].push_back(b);
         }
-    std::vector<int> onCourt(static_cast<size_t>(Ids) + 1, 0);
-    for (int c = 1; 2 * c <= Need; ++c) {
-        for (auto [a, b] : apart) {
-            Clause({-SlotHas(2 * c - 1, a), -SlotHas(2 * c, b)});
-            if (a <= NumMen && b > NumMen) Clause({-SlotHas(2 * c, a), -SlotHas(2 * c - 1, b)});
-        }
+    OpenBase = Vars + 1;
+    Vars += Length * (Ids + 1);
+    for (int i = 1; i <= Length; ++i) {
+        const int y = Selected(i), was = HalfFilled(i - 1), is = HalfFilled(i);
+        const int man = List[static_cast<size_t>(i)].First;
+        const int woman = NumMen + List[static_cast<size_t>(i)].Second;
+        // is = was xor y
+        Clause({-is, was, y});
+        Clause({-is, -was, -y});
+        Clause({is, -was, y});
+        Clause({is, was, -y});
         for (int id = 1; id <= Ids; ++id) {
-            const int on = onCourt[static_cast<size_t>(id)] = NewVar();
-            Clause({-on, SlotHas(2 * c - 1, id), SlotHas(2 * c, id)});
-            Clause({on, -SlotHas(2 * c - 1, id)});
-            Clause({on, -SlotHas(2 * c, id)});
+            const int on = OnOpenCourt(i, id), wasOn = OnOpenCourt(i - 1, id);
+            Clause({-on, is});
+            Clause({-was, y, -wasOn, on}); // an unselected pair leaves the open court as it is
+            if (id == man || id == woman) {
+                Clause({-y, was, on});
+                Clause({-on, wasOn, y});
+            } else {
+                Clause({-on, wasOn});
+            }
         }
-        for (auto [a, b] : apart)
-            if (a < b && (b <= NumMen || a > NumMen || mayPartner(a, b) == 0))
-                Clause({-onCourt[static_cast<size_t>(a)], -onCourt[static_cast<size_t>(b)]});
+        for (int id : {man, woman})
+            for (int other : apart[static_cast<size_t>(id)])
+                Clause({-y, -OnOpenCourt(i - 1, other)});
     }
+    Clause({-HalfFilled(Length)});
 }
 
 // Every player who must play plays. The balance passes with lo = w for some w in 0..round (lo:
@@ -225,28 +206,28 @@ bool MixedRoundFormula::ModelHolds(int k, const int32_t* pos, int cursor) const 
 }
 
 DeepVerdict MixedRoundFormula::MayComplete(int k, const int32_t* pos, int cursor,
-                                           uint64_t conflicts,
-                                           const std::function<bool()>& keepGoing, uint64_t& work,
-                                           uint64_t& used) {
-    work = used = 0;
+                                           const std::function<bool()>& keepGoing, uint64_t& work) {
+    work = 0;
     if (!Solver || k < 0 || k > Need) return DeepVerdict::Undecided;
     if (ModelHolds(k, pos, cursor)) return DeepVerdict::Open;
-    for (int j = 1; j <= k; ++j) Solver->assume(SlotAt(j, pos[j]));
-    if (k < Need) Solver->assume(-SlotUpTo(k + 1, cursor - 1));
+    // The part selection is pos[1..k]; no other pair before the cursor is selected.
+    for (int i = 1, j = 1; i < cursor && i <= Length; ++i) {
+        const bool in = j <= k && pos[j] == i;
+        Solver->assume(in ? Selected(i) : -Selected(i));
+        j += in ? 1 : 0;
+    }
+    for (int j = 1; j <= k; ++j)
+        if (pos[j] >= cursor) Solver->assume(Selected(pos[j]));
     Solver->limit("conflicts", MaxConflicts);
     Watcher->KeepGoing = keepGoing;
-    Watcher->Conflicts = 0;
-    Watcher->Allowed = conflicts;
+    Watcher->Calls = 0;
     const int result = Solver->solve();
     Watcher->KeepGoing = nullptr;
     work = Watcher->Calls;
-    used = Watcher->Conflicts;
     if (result == 20) return DeepVerdict::Dead;
     if (result != 10) return DeepVerdict::Undecided;
-    for (int t = 1; t <= Need; ++t) {
-        Model[static_cast<size_t>(t)] = 0;
-        for (int i = t; i < t + Span; ++i)
-            if (Solver->val(SlotAt(t, i)) > 0) Model[static_cast<size_t>(t)] = i;
-    }
+    std::fill(Model.begin(), Model.end(), 0);
+    for (int i = 1, t = 1; i <= Length && t <= Need; ++i)
+        if (Solver->val(Selected(i)) > 0) Model[static_cast<size_t>(t++)] = i;
     return DeepVerdict::Open;
 }

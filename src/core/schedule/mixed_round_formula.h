@@ -5,12 +5,15 @@
 // so what it learns from one question (which players cannot all still be placed) answers the
 // next ones quickly.
 //
-// The formula: the `need` selected pairs fill slots 1..need in list order, slot 2c - 1 and slot
-// 2c making court c; every player fills at most one slot; the two pairs of a court may face each
-// other; every player who must play plays; the games of each group stay within one. Every
-// selection the round accepts satisfies it, so "unsatisfiable" proves that the part of the
-// search below holds no accepted selection. A question that runs past its limit counts as
-// "may complete": the search itself still decides.
+// The formula follows the list: per pair "selected", and after each pair whether a court is half
+// filled and which man and woman stand on its first pair. A selected pair opens a court when none
+// is half filled and closes it otherwise, and it may close it only when the rule lets it face the
+// pair on it. Every player plays at most once, `need` pairs are selected, every player who must
+// play plays and the games of each group stay within one. These are the rules of an accepted
+// selection, so "unsatisfiable" proves that the part of the search below holds none. Following
+// the list keeps the solver's reasoning local: which courts a stretch of the list can close is
+// propagated pair by pair, where numbered slots made it try the slots in every order. A question
+// that runs past its limit counts as "may complete": the search itself still decides.
 
 #include "core/schedule/completion_bound.h"
 #include "core/schedule/schedule_store.h"
@@ -32,9 +35,9 @@ public:
     MixedRoundFormula(const MixedRoundFormula&) = delete;
     MixedRoundFormula& operator=(const MixedRoundFormula&) = delete;
 
-    // Whether a round this size may be put into a formula (need slots times the list length).
-    static bool Fits(int length, int need) {
-        return need > 0 && static_cast<int64_t>(length) * need <= MaxSlotPositions;
+    // Whether a round this size may be put into a formula (the list length times the players).
+    static bool Fits(int length, int ids) {
+        return ids > 0 && static_cast<int64_t>(length) * ids <= MaxPlayerPositions;
     }
 
     // list[1..length]: the round's pairs in search order; need: pairs of a full selection;
@@ -46,24 +49,26 @@ public:
     bool Started() const { return Solver != nullptr; }
 
     // Dead only when no selection the round accepts holds the pairs at positions pos[1..k] and,
-    // after them, only pairs from the cursor on. A question stays undecided after `conflicts`
-    // conflicts of the solver (and never takes more than a few thousand), or when keepGoing,
-    // asked now and then, says no. work: the solver's steps, for the stop poll; used: the
-    // conflicts the question took.
-    DeepVerdict MayComplete(int k, const int32_t* pos, int cursor, uint64_t conflicts,
-                            const std::function<bool()>& keepGoing, uint64_t& work, uint64_t& used);
+    // after them, only pairs from the cursor on. A question stays undecided after a few thousand
+    // conflicts of the solver, or when keepGoing, asked now and then, says no. work: the
+    // solver's steps, for the stop poll.
+    DeepVerdict MayComplete(int k, const int32_t* pos, int cursor,
+                            const std::function<bool()>& keepGoing, uint64_t& work);
 
 private:
     class Watch;
-    static constexpr int64_t MaxSlotPositions = 100000;
+    static constexpr int64_t MaxPlayerPositions = 200000;
 
     int NewVar() { return ++Vars; }
     void Clause(std::initializer_list<int> lits);
-    int SlotAt(int t, int i) const;   // slot t holds the pair at position i
-    int SlotUpTo(int t, int i) const; // slot t lies at position i or before
-    int SlotHas(int t, int id) const; // slot t's pair holds player id
-    void EncodeSlots();
+    // The pair at position i is selected.
+    int Selected(int i) const { return SelectedBase + i - 1; }
+    // After position i a court is half filled.
+    int HalfFilled(int i) const { return i == 0 ? -True : OpenBase + (i - 1) * (Ids + 1); }
+    // After position i player id stands on the first pair of the half-filled court.
+    int OnOpenCourt(int i, int id) const { return i == 0 ? -True : HalfFilled(i) + id; }
     void EncodePlayers();
+    void EncodeCount(const std::vector<int>& lits, int count);
     void EncodeCourts(const CourtRule& rule);
     void EncodeRules(const CompletionBound& players, int round);
     bool ModelHolds(int k, const int32_t* pos, int cursor) const;
@@ -72,8 +77,7 @@ private:
     std::unique_ptr<Watch> Watcher;
     std::vector<PlayerPair> List;
     int Length = 0, Need = 0, NumMen = 0, Ids = 0;
-    int Span = 0; // positions a slot may take
-    int Vars = 0, True = 0, SlotBase = 0, UpToBase = 0, HasBase = 0;
-    std::vector<int> Plays;     // per player: he fills a slot (0: no pair in the list)
-    std::vector<int32_t> Model; // the last satisfying selection, slot by slot (0: none)
+    int Vars = 0, True = 0, SelectedBase = 0, OpenBase = 0;
+    std::vector<int> Plays;     // per player: he is selected (0: no pair in the list)
+    std::vector<int32_t> Model; // the last satisfying selection, pair by pair (0: none)
 };

@@ -18,13 +18,15 @@ struct RunControl {
     // candidates examined differs.
     bool Literal = false;
     // A part selection of a mixed round whose search has looked at this many candidates is put
-    // to the slower check that sees further (the round as a formula): a millisecond or two of
-    // search, so that the easy rounds never pay for the check.
-    uint64_t DeepCheckAfter = 4000;
-    // That check may spend one conflict of its solver per this many candidates the round has
-    // searched (a conflict takes about as long as 300 to 500 candidates), so that it costs about
-    // as much as the search it shortens; 0: each question gets the solver's own limit.
-    uint64_t CandidatesPerConflict = 300;
+    // to the slower check that sees further (the round as a formula): a fraction of a
+    // millisecond of search, so that the easy rounds never pay for the check.
+    uint64_t DeepCheckAfter = 300;
+    // That check may take this share of the time the round has searched so far (three times
+    // as much once it has proved a part dead), so that it costs about as much as the search it
+    // shortens. A conflict of its solver costs 30 microseconds on a list of 300 pairs and up to
+    // a millisecond on one of 1 000 pairs, a candidate 2 to 12 microseconds: no count of either
+    // prices the other. 0: each question gets the solver's own limit.
+    double FormulaShare = 1.0;
 
     bool StopAsked() const { return StopKey == 27 || StopKey == 3; }
 };
