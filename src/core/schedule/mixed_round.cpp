@@ -202,7 +202,7 @@ public:
     // take the run's FormulaShare of the time the round has searched so far: a question it
     // cannot decide in what is left of that share stays undecided.
     DeepVerdict DeepCheck(int k, const int32_t* pos, const PlayerPair* list, int cursor, int length,
-                          uint64_t, CandidatePoll& poll, uint64_t& work) {
+                          CandidatePoll& poll, uint64_t& work) {
         using Clock = std::chrono::steady_clock;
         work = 0;
         if (!MixedRoundFormula::Fits(length, NumMen + NumWomen)) return DeepVerdict::Undecided;

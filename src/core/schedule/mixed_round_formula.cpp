@@ -119,17 +119,16 @@ void MixedRoundFormula::EncodeCount(const std::vector<int>& lits, int count) {
 // may close a court only when the rule lets it face the players on it. The selection ends with
 // no court half filled.
 void MixedRoundFormula::EncodeCourts(const CourtRule& rule) {
-    // Per player, the players of the other pair he may not face: same side never faced, across
-    // the net never stood across.
+    // Per player, the players of the other pair he may not face.
+    const int words = Ids / 64 + 1;
     std::vector<std::vector<int>> apart(static_cast<size_t>(Ids) + 1);
-    for (int a = 1; a <= Ids; ++a)
-        for (int b = 1; b <= Ids; ++b) {
-            if (a == b) continue;
-            const bool aMan = a <= NumMen, bMan = b <= NumMen;
-            const bool mayFace = aMan == bMan ? rule.SidesMayFace(a, b)
-                                              : rule.MayStandAcross(aMan ? a : b, aMan ? b : a);
-            if (!mayFace) apart[static_cast<size_t>(a)].push_back(b);
-        }
+    std::vector<uint64_t> bits(static_cast<size_t>(words));
+    for (int id = 1; id <= Ids; ++id) {
+        rule.KeptApart(id, bits.data(), words);
+        for (int other = 1; other <= Ids; ++other)
+            if ((bits[static_cast<size_t>(other >> 6)] >> (other & 63)) & 1u)
+                apart[static_cast<size_t>(id)].push_back(other);
+    }
     OpenBase = Vars + 1;
     Vars += Length * (Ids + 1);
     for (int i = 1; i <= Length; ++i) {

@@ -25,10 +25,10 @@
 //                                     dead ends: its players and, when k is odd, sel[k]
 // and may offer a check that costs more than the bounds but sees further:
 //   DeepVerdict DeepCheck(int k, const int32_t* pos, const PlayerPair* list, int cursor,
-//                         int length, uint64_t searched, CandidatePoll& poll, uint64_t& work)
+//                         int length, CandidatePoll& poll, uint64_t& work)
 //                                     Dead only when no selection the test accepts grows from
 //                                     the pairs at positions pos[1..k] with the pairs at
-//                                     cursor..length; searched: candidates of the round so far
+//                                     cursor..length
 
 #include "core/schedule/candidate_poll.h"
 #include "core/schedule/completion_bound.h"
@@ -97,15 +97,12 @@ bool IsOpen(Policy& policy, DeadEnds& dead, uint64_t* key, int k, const PlayerPa
 // the search below it has grown as long once more.
 template <class Policy>
 int DeadBranchDepth(Policy& policy, int k, const int32_t* pos, const PlayerPair* list, int length,
-                    uint64_t* entered, uint8_t* checked, uint64_t count, uint64_t searched,
-                    CandidatePoll& poll, bool& stopped) {
-    if constexpr (requires(uint64_t w) {
-                      policy.DeepCheck(k, pos, list, k, length, searched, poll, w);
-                  }) {
+                    uint64_t* entered, uint8_t* checked, uint64_t count, CandidatePoll& poll,
+                    bool& stopped) {
+    if constexpr (requires(uint64_t w) { policy.DeepCheck(k, pos, list, k, length, poll, w); }) {
         auto ask = [&](int j, int cursor) {
             uint64_t work = 0;
-            const DeepVerdict verdict =
-                policy.DeepCheck(j, pos, list, cursor, length, searched, poll, work);
+            const DeepVerdict verdict = policy.DeepCheck(j, pos, list, cursor, length, poll, work);
             stopped = poll.Work(work) || stopped;
             return stopped ? DeepVerdict::Undecided : verdict;
         };
@@ -191,9 +188,8 @@ SearchOutcome SearchRound(Policy& policy, const PlayerPair* list, int length, in
                 if (policy.EndsAtTooFew()) break;
             }
             if (pruning && k > 0) {
-                const int deadAt =
-                    DeadBranchDepth(policy, k, pos, list, length, entered.data(), checked.data(),
-                                    count, count - candidates, poll, out.Stopped);
+                const int deadAt = DeadBranchDepth(policy, k, pos, list, length, entered.data(),
+                                                   checked.data(), count, poll, out.Stopped);
                 if (out.Stopped) break;
                 if (deadAt > 0 && deadAt < k) {
                     // As after searching all below sel[1..deadAt]: the last test is of it alone.
