@@ -59,9 +59,8 @@ void MixedRoundFormula::Start(const PlayerPair* list, int length, int need, int 
 void MixedRoundFormula::EncodePlayers() {
     std::vector<std::vector<int>> pairsOf(static_cast<size_t>(Ids) + 1);
     for (int i = 1; i <= Length; ++i) {
-        pairsOf[List[static_cast<size_t>(i)].First].push_back(Selected(i));
-        pairsOf[static_cast<size_t>(NumMen + List[static_cast<size_t>(i)].Second)].push_back(
-            Selected(i));
+        pairsOf[static_cast<size_t>(ManAt(i))].push_back(Selected(i));
+        pairsOf[static_cast<size_t>(WomanAt(i))].push_back(Selected(i));
     }
     Plays.assign(static_cast<size_t>(Ids) + 1, 0);
     std::vector<int> men, women;
@@ -117,7 +116,8 @@ void MixedRoundFormula::EncodeCount(const std::vector<int>& lits, int count) {
 // Pair by pair: a selected pair opens a court when none is half filled (its man and woman then
 // stand on the open court) and closes it otherwise; an unselected pair changes nothing. A pair
 // may close a court only when the rule lets it face the players on it. The selection ends with
-// no court half filled.
+// no court half filled. Who stands on the open court is followed only where a later pair may
+// close it against him: the rest of the formula never reads it elsewhere.
 void MixedRoundFormula::EncodeCourts(const CourtRule& rule) {
     // Per player, the players of the other pair he may not face.
     const int words = Ids / 64 + 1;
@@ -129,18 +129,31 @@ void MixedRoundFormula::EncodeCourts(const CourtRule& rule) {
             if ((bits[static_cast<size_t>(other >> 6)] >> (other & 63)) & 1u)
                 apart[static_cast<size_t>(id)].push_back(other);
     }
+    Tracks.assign(static_cast<size_t>(Ids) + 1, Track{Length + 1, 0, 0});
+    for (int i = 1; i <= Length; ++i)
+        for (int id : {ManAt(i), WomanAt(i)}) {
+            Track& t = Tracks[static_cast<size_t>(id)];
+            t.First = std::min(t.First, i);
+            for (int other : apart[static_cast<size_t>(id)])
+                Tracks[static_cast<size_t>(other)].Last = i;
+        }
+    for (Track& t : Tracks) {
+        t.Base = Vars + 1;
+        Vars += std::max(0, t.Last - t.First);
+    }
     OpenBase = Vars + 1;
-    Vars += Length * (Ids + 1);
+    Vars += Length;
     for (int i = 1; i <= Length; ++i) {
         const int y = Selected(i), was = HalfFilled(i - 1), is = HalfFilled(i);
-        const int man = List[static_cast<size_t>(i)].First;
-        const int woman = NumMen + List[static_cast<size_t>(i)].Second;
+        const int man = ManAt(i), woman = WomanAt(i);
         // is = was xor y
         Clause({-is, was, y});
         Clause({-is, -was, -y});
         Clause({is, -was, y});
         Clause({is, was, -y});
         for (int id = 1; id <= Ids; ++id) {
+            const Track& t = Tracks[static_cast<size_t>(id)];
+            if (i < t.First || i >= t.Last) continue;
             const int on = OnOpenCourt(i, id), wasOn = OnOpenCourt(i - 1, id);
             Clause({-on, is});
             Clause({-was, y, -wasOn, on}); // an unselected pair leaves the open court as it is

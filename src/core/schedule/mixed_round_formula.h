@@ -61,12 +61,19 @@ private:
 
     int NewVar() { return ++Vars; }
     void Clause(std::initializer_list<int> lits);
+    // The man and the woman of the pair at position i, numbered as the bounds number them.
+    int ManAt(int i) const { return List[static_cast<size_t>(i)].First; }
+    int WomanAt(int i) const { return NumMen + List[static_cast<size_t>(i)].Second; }
     // The pair at position i is selected.
     int Selected(int i) const { return SelectedBase + i - 1; }
     // After position i a court is half filled.
-    int HalfFilled(int i) const { return i == 0 ? -True : OpenBase + (i - 1) * (Ids + 1); }
-    // After position i player id stands on the first pair of the half-filled court.
-    int OnOpenCourt(int i, int id) const { return i == 0 ? -True : HalfFilled(i) + id; }
+    int HalfFilled(int i) const { return i == 0 ? -True : OpenBase + i - 1; }
+    // After position i player id stands on the first pair of the half-filled court. Only asked
+    // before the last pair that holds a player kept apart from him.
+    int OnOpenCourt(int i, int id) const {
+        const Track& t = Tracks[static_cast<size_t>(id)];
+        return i < t.First ? -True : t.Base + i - t.First;
+    }
     void EncodePlayers();
     void EncodeCount(const std::vector<int>& lits, int count);
     void EncodeCourts(const CourtRule& rule);
@@ -78,6 +85,13 @@ private:
     std::vector<PlayerPair> List;
     int Length = 0, Need = 0, NumMen = 0, Ids = 0;
     int Vars = 0, True = 0, SelectedBase = 0, OpenBase = 0;
+    // Per player, the positions "on the open court" has a variable for: from his first pair (he
+    // cannot stand there before it) to the last pair that holds a player kept apart from him
+    // (after it nobody asks). Base: the variable at First.
+    struct Track {
+        int First = 0, Last = 0, Base = 0;
+    };
+    std::vector<Track> Tracks;
     std::vector<int> Plays;     // per player: he is selected (0: no pair in the list)
     std::vector<int32_t> Model; // the last satisfying selection, pair by pair (0: none)
 };
