@@ -117,7 +117,10 @@ void MixedRoundFormula::EncodeCount(const std::vector<int>& lits, int count) {
 // stand on the open court) and closes it otherwise; an unselected pair changes nothing. A pair
 // may close a court only when the rule lets it face the players on it. The selection ends with
 // no court half filled. Who stands on the open court is followed only where a later pair may
-// close it against him: the rest of the formula never reads it elsewhere.
+// close it against him: the rest of the formula never reads it elsewhere. And it is only ever
+// held against a closing pair, so the formula only says that it holds when he stands there, not
+// that it fails otherwise: a solution that sets it where it need not stays one with it unset,
+// so both formulas have the same selections, with half the clauses.
 void MixedRoundFormula::EncodeCourts(const CourtRule& rule) {
     // Per player, the players of the other pair he may not face.
     const int words = Ids / 64 + 1;
@@ -155,14 +158,8 @@ void MixedRoundFormula::EncodeCourts(const CourtRule& rule) {
             const Track& t = Tracks[static_cast<size_t>(id)];
             if (i < t.First || i >= t.Last) continue;
             const int on = OnOpenCourt(i, id), wasOn = OnOpenCourt(i - 1, id);
-            Clause({-on, is});
             Clause({-was, y, -wasOn, on}); // an unselected pair leaves the open court as it is
-            if (id == man || id == woman) {
-                Clause({-y, was, on});
-                Clause({-on, wasOn, y});
-            } else {
-                Clause({-on, wasOn});
-            }
+            if (id == man || id == woman) Clause({-y, was, on});
         }
         for (int id : {man, woman})
             for (int other : apart[static_cast<size_t>(id)])
