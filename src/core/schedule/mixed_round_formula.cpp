@@ -34,6 +34,9 @@ void MixedRoundFormula::Start(const PlayerPair* list, int length, int need, int 
                               int numWomen, const CompletionBound& players, bool rules, int round,
                               const CourtRule* rule) {
     Solver = std::make_unique<CaDiCaL::Solver>();
+    // Without the solver's simplifications between and before its searches: on these formulas
+    // of a few ten thousand clauses they cost more than they save.
+    Solver->configure("plain");
     Watcher = std::make_unique<Watch>();
     Solver->connect_terminator(Watcher.get());
     // Most pairs are not selected in any selection: deciding them false first finds one sooner.
