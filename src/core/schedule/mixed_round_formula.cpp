@@ -37,6 +37,8 @@ void MixedRoundFormula::Start(const PlayerPair* list, int length, int need, int 
     // Without the solver's simplifications between and before its searches: on these formulas
     // of a few ten thousand clauses they cost more than they save.
     Solver->configure("plain");
+    // Nothing on the program's own output (the command line writes its schedule there).
+    Solver->set("quiet", 1);
     Watcher = std::make_unique<Watch>();
     Solver->connect_terminator(Watcher.get());
     // Most pairs are not selected in any selection: deciding them false first finds one sooner.
