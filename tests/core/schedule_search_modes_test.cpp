@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <random>
 
 namespace {
@@ -163,10 +164,12 @@ struct EveningRun {
     OutcomeView View;
     RunPorts Ports{S.Ports.Messages, S.Ports.Pump, S.Ports.Bell, View, S.Control};
 
-    EveningRun(const NightSetUp& e, bool literal, uint64_t literalCap, uint64_t deepAfter = 4000) {
+    EveningRun(const NightSetUp& e, bool literal, uint64_t literalCap, uint64_t deepAfter = 4000,
+               std::optional<double> formulaShare = {}) {
         S.Control.Literal = literal;
         S.Control.DeepCheckAfter = deepAfter;
         if (deepAfter == 1) S.Control.FormulaShare = 0;
+        if (formulaShare) S.Control.FormulaShare = *formulaShare;
         S.Control.PumpInterval = 1u << 30; // no event polls inside the searches
         if (literal) S.Control.CandidateLimit = literalCap;
         S.Ports.Messages.OnUnexpectedQuestion = [](const std::string&) {};
@@ -227,14 +230,14 @@ struct Comparison {
 
 // Runs both searches on the evenings the generator makes and expects the same of them.
 void CompareModes(NightSetUp (*generate)(uint32_t), int setUps, uint64_t literalCap, Comparison& c,
-                  uint64_t deepAfter = 4000) {
+                  uint64_t deepAfter = 4000, std::optional<double> formulaShare = {}) {
     auto& [compared, rounds, fewer, doublesPartial, mixedEnded, mixedSearchedOn, mixedGaveUp,
            cuts] = c;
     for (int seed = 1; seed <= setUps; ++seed) {
         const NightSetUp e = generate(static_cast<uint32_t>(seed));
         EveningRun literal(e, true, literalCap);
         if (literal.S.Store().RunStopped) continue; // beyond the literal cap
-        EveningRun bounded(e, false, 0, deepAfter);
+        EveningRun bounded(e, false, 0, deepAfter, formulaShare);
         SCOPED_TRACE("seed " + std::to_string(seed));
         ++compared;
         ASSERT_EQ(literal.View.Rounds.size(), bounded.View.Rounds.size());
@@ -333,6 +336,17 @@ TEST(SearchModes, TheFormulaCheckAfterEveryFailedPartSelectionKeepsTheLiteralSch
     std::printf("%d evenings, %d rounds compared with the formula asked at once; it cut %llu\n",
                 c.Compared, c.Rounds,
                 static_cast<unsigned long long>(c.Cuts[static_cast<int>(BoundVerdict::Formula)]));
+}
+
+// The same with the formula answering beside the search (on a machine with two cores), asked
+// almost at once and given far more time than it would have: its answers come while the search
+// goes on, for part selections the search may since have left, and a round may end with a
+// question still out.
+TEST(SearchModes, TheFormulaBesideTheSearchKeepsTheLiteralSchedules) {
+    Comparison c;
+    const int setUps = SetUpCount() / 50;
+    CompareModes(CrowdedManyMixedEvening, setUps, 20 * LiteralCap, c, 2, 1000);
+    CompareModes(VaryPairsEvening, setUps, 20 * LiteralCap, c, 2, 1000);
 }
 
 // Crowded evenings whose second mixed round the rule on who may face whom makes impossible, or

@@ -3,6 +3,7 @@
 #include "core/schedule/availability.h"
 #include "core/schedule/candidate_poll.h"
 #include "core/schedule/completion_bound.h"
+#include "core/schedule/formula_worker.h"
 #include "core/schedule/mixed_round_formula.h"
 #include "core/schedule/pair_weights.h"
 #include "core/schedule/round_driver.h"
@@ -15,6 +16,7 @@
 #include <chrono>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -203,42 +205,48 @@ public:
     // cannot decide in what is left of that share stays undecided.
     DeepVerdict DeepCheck(int k, const int32_t* pos, const PlayerPair* list, int cursor, int length,
                           CandidatePoll& poll, uint64_t& work) {
-        using Clock = std::chrono::steady_clock;
         work = 0;
-        if (!MixedRoundFormula::Fits(length, NumMen + NumWomen)) return DeepVerdict::Undecided;
         const Clock::time_point start = Clock::now();
-        Clock::duration allowed = Clock::duration::max();
-        if (poll.FormulaShare() > 0) {
-            // Once the solver has proved a part dead, it pays here: three times the share.
-            const double share = poll.FormulaShare() * (FormulaCuts > 0 ? 3 : 1);
-            const Clock::duration searched = start - RoundStart - FormulaTime;
-            allowed = std::chrono::duration_cast<Clock::duration>(searched * share) - FormulaTime;
-            // A question takes ten milliseconds to decide much, and setting the formula up
-            // about a microsecond per pair and player: the share saves up for a question that
-            // can decide something.
-            Clock::duration least = std::chrono::milliseconds(10);
-            if (!Formula.Started())
-                least +=
-                    std::chrono::microseconds(static_cast<int64_t>(length) * (NumMen + NumWomen));
-            if (allowed < least) return DeepVerdict::Undecided;
-        }
-        if (!Formula.Started())
-            Formula.Start(list, length, Need, NumMen, NumWomen, Bound, !GroupAgainstGroup,
-                          RoundNumber, Vary ? this : nullptr);
+        const Clock::duration allowed = FormulaAllowance(start, length, poll);
+        if (allowed <= Clock::duration::zero()) return DeepVerdict::Undecided;
+        StartFormula(list, length);
         const Clock::time_point deadline =
             allowed == Clock::duration::max() ? Clock::time_point::max() : start + allowed;
         const DeepVerdict verdict = Formula.MayComplete(
             k, pos, cursor, [&poll, deadline] { return !poll.Work(16) && Clock::now() < deadline; },
             work);
-        if (verdict == DeepVerdict::Dead) {
-            ++Cuts[static_cast<int>(BoundVerdict::Formula)];
-            ++FormulaCuts;
-        }
         const Clock::duration took = Clock::now() - start;
         FormulaTime += took;
-        ++Store.FormulaQuestions;
-        Store.FormulaSeconds += std::chrono::duration<double>(took).count();
+        CountAnswer(verdict, took);
         return verdict;
+    }
+
+    // On a machine with two cores the formula answers beside the search, on a thread of its own,
+    // within the same share of time; the tests' "ask at once" (no share) asks in turn.
+    bool DeepBeside(CandidatePoll& poll) const {
+        return poll.FormulaShare() > 0 && FormulaWorker::Worthwhile();
+    }
+    bool DeepBusy() const { return Worker && Worker->Busy(); }
+    bool AskDeep(FormulaWorker::Question& question, const PlayerPair* list, int length,
+                 CandidatePoll& poll) {
+        const Clock::time_point start = Clock::now();
+        const Clock::duration allowed = FormulaAllowance(start, length, poll);
+        if (allowed <= Clock::duration::zero()) return false;
+        StartFormula(list, length);
+        FormulaTime += Clock::now() - start;
+        if (!Worker) Worker = std::make_unique<FormulaWorker>(Formula);
+        WritePrefixKey(question.K, question.Pos.data(), list, question.Key.data());
+        question.Deadline = start + allowed;
+        Worker->Ask(question);
+        return true;
+    }
+    bool TakeDeep(FormulaWorker::Answer& answer) {
+        if (!Worker || !Worker->Take(answer)) return false;
+        CountAnswer(answer.Verdict, answer.Took);
+        return true;
+    }
+    void GiveUpDeep() {
+        if (Worker) Worker->GiveUp();
     }
 
     // The players of the part selection (men 1..M, women M + 1..M + W) and, when a court is
@@ -248,7 +256,7 @@ public:
     void WriteKey(int k, const PlayerPair* sel, uint64_t* key) const {
         const int words = KeyWords() - 1;
         for (int i = 0; i < words; ++i) key[i] = UsedBits[i];
-        key[words] = Vary && (k & 1) != 0 ? (uint64_t{sel[k].First} << 8 | sel[k].Second) + 1 : 0;
+        key[words] = Vary && (k & 1) != 0 ? OpenCourtKey(sel[k]) : 0;
     }
 
     bool SidesMayFace(int a, int b) const override {
@@ -274,7 +282,53 @@ public:
     }
 
 private:
+    using Clock = std::chrono::steady_clock;
+
     void FlipBit(int id) { UsedBits[id >> 6] ^= uint64_t{1} << (id & 63); }
+
+    // What the formula may take now (zero: nothing): the run's share of the time the round has
+    // searched so far, three times that once it has proved a part dead, less what it has taken.
+    // A question takes ten milliseconds to decide much, and setting the formula up about a
+    // microsecond per pair and player: the share saves up for a question that can decide
+    // something. No share: no limit.
+    Clock::duration FormulaAllowance(Clock::time_point now, int length, CandidatePoll& poll) const {
+        if (!MixedRoundFormula::Fits(length, NumMen + NumWomen)) return Clock::duration::zero();
+        if (poll.FormulaShare() <= 0) return Clock::duration::max();
+        const double share = poll.FormulaShare() * (FormulaCuts > 0 ? 3 : 1);
+        const Clock::duration spent = FormulaTime + (Worker ? Worker->Spent() : Clock::duration{});
+        const Clock::duration searched = now - RoundStart - FormulaTime;
+        const Clock::duration allowed =
+            std::chrono::duration_cast<Clock::duration>(searched * share) - spent;
+        Clock::duration least = std::chrono::milliseconds(10);
+        if (!Formula.Started())
+            least += std::chrono::microseconds(static_cast<int64_t>(length) * (NumMen + NumWomen));
+        return allowed < least ? Clock::duration::zero() : allowed;
+    }
+    void StartFormula(const PlayerPair* list, int length) {
+        if (!Formula.Started())
+            Formula.Start(list, length, Need, NumMen, NumWomen, Bound, !GroupAgainstGroup,
+                          RoundNumber, Vary ? this : nullptr);
+    }
+    void CountAnswer(DeepVerdict verdict, Clock::duration took) {
+        if (verdict == DeepVerdict::Dead) {
+            ++Cuts[static_cast<int>(BoundVerdict::Formula)];
+            ++FormulaCuts;
+        }
+        ++Store.FormulaQuestions;
+        Store.FormulaSeconds += std::chrono::duration<double>(took).count();
+    }
+    // The key WriteKey gives the part selection at positions pos[1..k].
+    void WritePrefixKey(int k, const int32_t* pos, const PlayerPair* list, uint64_t* key) const {
+        const int words = KeyWords() - 1;
+        std::fill(key, key + words + 1, uint64_t{0});
+        for (int j = 1; j <= k; ++j)
+            for (int id : {int{list[pos[j]].First}, NumMen + list[pos[j]].Second})
+                key[id >> 6] |= uint64_t{1} << (id & 63);
+        if (Vary && (k & 1) != 0) key[words] = OpenCourtKey(list[pos[k]]);
+    }
+    static uint64_t OpenCourtKey(PlayerPair open) {
+        return (uint64_t{open.First} << 8 | open.Second) + 1;
+    }
 
     int MustOf(PlayerPair q) const { return MustFlag[Smaller == Men ? q.First : q.Second]; }
     // q would face p = (m', w'): blocked when m' and m, or w' and w, have faced each other, or
@@ -307,10 +361,13 @@ private:
     int NumMen, NumWomen;
     CompletionBound Bound;
     MixedRoundFormula Formula;
+    // Declared after the formula: it stops working on it before the formula goes.
+    std::unique_ptr<FormulaWorker> Worker;
     uint64_t FormulaCuts = 0;
-    // When the round's search started, and the time its formula has taken since.
-    std::chrono::steady_clock::time_point RoundStart = std::chrono::steady_clock::now();
-    std::chrono::steady_clock::duration FormulaTime{};
+    // When the round's search started, and the time its formula has taken since on the
+    // search's own thread.
+    Clock::time_point RoundStart = Clock::now();
+    Clock::duration FormulaTime{};
     BoundCutCounts& Cuts;
     // Who is in the selection, as the bounds number the players: men 1..M, women M + 1..M + W.
     uint8_t Used[CompletionBound::MaxIds + 1] = {};

@@ -29,12 +29,18 @@
 //                                     Dead only when no selection the test accepts grows from
 //                                     the pairs at positions pos[1..k] with the pairs at
 //                                     cursor..length
+// and may run that check beside the search, on a thread of its own, when DeepBeside(poll) says
+// so: DeepBusy() (a question is out), AskDeep(question, list, length, poll) (false when it
+// declines; it writes the question's key and deadline), TakeDeep(answer) (false while the
+// answer has not come), GiveUpDeep() (the search has left the question's part selection).
 
 #include "core/schedule/candidate_poll.h"
 #include "core/schedule/completion_bound.h"
 #include "core/schedule/dead_ends.h"
+#include "core/schedule/formula_worker.h"
 #include "core/schedule/schedule_store.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -123,6 +129,51 @@ int DeadBranchDepth(Policy& policy, int k, const int32_t* pos, const PlayerPair*
     return 0;
 }
 
+// The deep check beside the search. The answer to the question out, once it has come: a part
+// selection proved dead goes into the table of dead ends (a fact about its players, wherever the
+// search is now), and when the search is still below it, trying a pair at or after the
+// question's cursor, everything left below it is dead: its depth is returned (0: none). Open
+// ones are not asked again, undecided ones when their search has grown as long once more. A
+// question the search has left is given up. With no question out, the shallowest part selection
+// sel[1..j] (j < k) due as in DeadBranchDepth is asked, from the pair its search is trying now.
+template <class Policy>
+int AnsweredDeadDepth(Policy& policy, DeadEnds& dead, int k, const int32_t* pos, int cursor,
+                      const PlayerPair* list, int length, uint64_t* entered, uint8_t* checked,
+                      uint64_t count, CandidatePoll& poll, FormulaWorker::Question& asked) {
+    if constexpr (requires(FormulaWorker::Answer a) { policy.TakeDeep(a); }) {
+        auto below = [&](const FormulaWorker::Question& q) {
+            return q.K <= k && std::equal(q.Pos.begin() + 1, q.Pos.begin() + q.K + 1, pos + 1);
+        };
+        FormulaWorker::Answer answer;
+        if (asked.K > 0 && policy.TakeDeep(answer)) {
+            const FormulaWorker::Question& q = answer.Asked;
+            asked.K = 0;
+            if (answer.Verdict == DeepVerdict::Dead) {
+                dead.Add(q.Key.data(), q.Cursor);
+                if (below(q) && (q.K < k ? pos[q.K + 1] : cursor) >= q.Cursor) return q.K;
+            } else if (below(q)) {
+                if (answer.Verdict == DeepVerdict::Open)
+                    checked[q.K] = 1;
+                else
+                    entered[q.K] = count;
+            }
+        } else if (asked.K > 0 && !below(asked)) {
+            policy.GiveUpDeep();
+        }
+        if (asked.K > 0 || policy.DeepBusy()) return 0;
+        for (int j = 1; j < k; ++j) {
+            if (checked[j] != 0 || count - entered[j] < poll.DeepCheckAfter()) continue;
+            asked.K = j;
+            asked.Pos.assign(pos, pos + j + 1);
+            asked.Cursor = pos[j + 1];
+            entered[j] = count;
+            if (!policy.AskDeep(asked, list, length, poll)) asked.K = 0;
+            break;
+        }
+    }
+    return 0;
+}
+
 template <class Policy>
 SearchOutcome SearchRound(Policy& policy, const PlayerPair* list, int length, int need,
                           PlayerPair* sel, int32_t* pos, CandidatePoll& poll, uint64_t& candidates,
@@ -145,6 +196,10 @@ SearchOutcome SearchRound(Policy& policy, const PlayerPair* list, int length, in
     // Per depth: the candidate count when its pair was selected, and whether it was checked deep.
     std::array<uint64_t, MaxResultPairs + 1> entered{};
     std::array<uint8_t, MaxResultPairs + 1> checked{};
+    // The deep check beside the search, and the question asked of it (K = 0: none out).
+    bool beside = false;
+    if constexpr (requires { policy.DeepBeside(poll); }) beside = policy.DeepBeside(poll);
+    FormulaWorker::Question asked;
     for (;;) {
         bool open = true;
         if (pruning) {
@@ -188,8 +243,11 @@ SearchOutcome SearchRound(Policy& policy, const PlayerPair* list, int length, in
                 if (policy.EndsAtTooFew()) break;
             }
             if (pruning && k > 0) {
-                const int deadAt = DeadBranchDepth(policy, k, pos, list, length, entered.data(),
-                                                   checked.data(), count, poll, out.Stopped);
+                const int deadAt =
+                    beside ? AnsweredDeadDepth(policy, dead, k, pos, cursor, list, length,
+                                               entered.data(), checked.data(), count, poll, asked)
+                           : DeadBranchDepth(policy, k, pos, list, length, entered.data(),
+                                             checked.data(), count, poll, out.Stopped);
                 if (out.Stopped) break;
                 if (deadAt > 0 && deadAt < k) {
                     // As after searching all below sel[1..deadAt]: the last test is of it alone.

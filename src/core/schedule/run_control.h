@@ -25,7 +25,9 @@ struct RunControl {
     // as much once it has proved a part dead), so that it costs about as much as the search it
     // shortens. A conflict of its solver costs 30 microseconds on a list of 300 pairs and up to
     // a millisecond on one of 1 000 pairs, a candidate 2 to 12 microseconds: no count of either
-    // prices the other. 0: each question gets the solver's own limit.
+    // prices the other. On a machine with two cores the check runs beside the search, on a
+    // thread of its own, so that its time is not added to the round's. 0: each question gets
+    // the solver's own limit, asked in turn.
     double FormulaShare = 1.0;
 
     bool StopAsked() const { return StopKey == 27 || StopKey == 3; }
