@@ -18,6 +18,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -234,7 +235,13 @@ public:
         if (allowed <= Clock::duration::zero()) return false;
         StartFormula(list, length);
         FormulaTime += Clock::now() - start;
-        if (!Worker) Worker = std::make_unique<FormulaWorker>(Formula);
+        if (!Worker) {
+            try {
+                Worker = std::make_unique<FormulaWorker>(Formula);
+            } catch (const std::system_error&) {
+                return false; // no thread to be had: the search decides alone
+            }
+        }
         WritePrefixKey(question.K, question.Pos.data(), list, question.Key.data());
         question.Deadline = start + allowed;
         Worker->Ask(question);
