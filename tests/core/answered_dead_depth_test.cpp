@@ -49,7 +49,10 @@ struct SearchAt {
     const int32_t Pos[4] = {0, 3, 7, 12};
     uint64_t Entered[4] = {0, 590, 450, 599};
     uint8_t Checked[4] = {};
-    SearchAt() { Dead.Start(1, 64); }
+    SearchAt() {
+        S.Control.DeepCheckAfterBeside = 300;
+        Dead.Start(1, 64);
+    }
     int Answer(FormulaWorker::Question& asked) {
         return AnsweredDeadDepth(Policy, Dead, 3, Pos, 15, nullptr, 20, Entered, Checked, 600, Poll,
                                  asked);
@@ -86,7 +89,7 @@ TEST(AnsweredDeadDepth, UsesEachAnswerForThePartSelectionItWasAskedAbout) {
 
 TEST(AnsweredDeadDepth, GivesUpAQuestionTheSearchHasLeftAndAsksTheShallowestDue) {
     SearchAt at;
-    at.S.Control.DeepCheckAfter = 100;
+    at.S.Control.DeepCheckAfterBeside = 100;
     FormulaWorker::Question asked = About({0, 4}, 5);
     EXPECT_EQ(at.Answer(asked), 0);
     EXPECT_TRUE(at.Policy.GaveUp);

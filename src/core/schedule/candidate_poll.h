@@ -54,7 +54,9 @@ public:
         return Control.StopAsked();
     }
 
-    uint64_t DeepCheckAfter() const { return Control.DeepCheckAfter; }
+    uint64_t DeepCheckAfter(bool beside = false) const {
+        return beside ? Control.DeepCheckAfterBeside : Control.DeepCheckAfter;
+    }
     double FormulaShare() const { return Control.FormulaShare; }
 
     // End of a search: the progress steps not yet shown (a candidate that stopped the search

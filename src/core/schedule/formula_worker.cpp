@@ -2,8 +2,9 @@
 
 #include <utility>
 
-FormulaWorker::FormulaWorker(MixedRoundFormula& formula)
+FormulaWorker::FormulaWorker(MixedRoundFormula& formula, SetUpFunction setUp)
     : Formula(formula)
+    , SetUp(std::move(setUp))
     , Thread([this] { Run(); }) {}
 
 FormulaWorker::~FormulaWorker() {
@@ -55,6 +56,8 @@ void FormulaWorker::Run() {
         uint64_t work = 0;
         DeepVerdict verdict = DeepVerdict::Undecided;
         try {
+            // A round that ends while the formula is being set up does not wait for it.
+            if (SetUp) std::exchange(SetUp, nullptr)([this] { return !Quit; });
             verdict = Formula.MayComplete(
                 question.K, question.Pos.data(), question.Cursor,
                 [this, deadline] { return !Cancelled && !Quit && Clock::now() < deadline; }, work);

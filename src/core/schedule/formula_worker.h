@@ -5,8 +5,9 @@
 // One question is out at a time. A question whose part selection the search has left is given up
 // (its answer could only still fill the table of dead ends).
 //
-// The formula is set up on the search's thread (it reads the round's rule and players there);
-// after that the worker's thread alone touches it.
+// The formula is set up on the worker's thread before its first question, from what the round
+// fixed before its search began (its list, players and rule, which the search only reads); from
+// then on the worker's thread alone touches it.
 
 #include "core/schedule/dead_ends.h"
 #include "core/schedule/mixed_round_formula.h"
@@ -16,6 +17,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -39,8 +41,10 @@ public:
         Clock::duration Took{};
     };
 
-    // formula: set up, and from now on the worker's.
-    explicit FormulaWorker(MixedRoundFormula& formula);
+    // formula: the worker's from now on; setUp: sets it up, on the worker's thread, as long as
+    // its argument says to go on.
+    using SetUpFunction = std::function<void(const std::function<bool()>& keepGoing)>;
+    FormulaWorker(MixedRoundFormula& formula, SetUpFunction setUp);
     ~FormulaWorker();
     FormulaWorker(const FormulaWorker&) = delete;
     FormulaWorker& operator=(const FormulaWorker&) = delete;
@@ -62,6 +66,7 @@ private:
     void Run();
 
     MixedRoundFormula& Formula;
+    SetUpFunction SetUp;
     mutable std::mutex Lock;
     std::condition_variable Wake;
     std::atomic<bool> Cancelled{false}, Quit{false};

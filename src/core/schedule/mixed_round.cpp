@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -224,8 +225,8 @@ public:
 
     // On a machine with two cores the formula answers beside the search, on a thread of its own,
     // within the same share of time; the tests' "ask at once" (no share) asks in turn.
-    bool DeepBeside(CandidatePoll& poll) const {
-        return poll.FormulaShare() > 0 && FormulaWorker::Worthwhile();
+    bool DeepBeside(CandidatePoll& poll) {
+        return Beside = poll.FormulaShare() > 0 && FormulaWorker::Worthwhile();
     }
     bool DeepBusy() const { return Worker && Worker->Busy(); }
     bool AskDeep(FormulaWorker::Question& question, const PlayerPair* list, int length,
@@ -233,11 +234,12 @@ public:
         const Clock::time_point start = Clock::now();
         const Clock::duration allowed = FormulaAllowance(start, length, poll);
         if (allowed <= Clock::duration::zero()) return false;
-        StartFormula(list, length);
-        FormulaTime += Clock::now() - start;
         if (!Worker) {
             try {
-                Worker = std::make_unique<FormulaWorker>(Formula);
+                Worker = std::make_unique<FormulaWorker>(
+                    Formula, [this, list, length](const std::function<bool()>& keepGoing) {
+                        StartFormula(list, length, keepGoing);
+                    });
             } catch (const std::system_error&) {
                 return false; // no thread to be had: the search decides alone
             }
@@ -297,7 +299,8 @@ private:
     // searched so far, three times that once it has proved a part dead, less what it has taken.
     // A question takes ten milliseconds to decide much, and setting the formula up about a
     // microsecond per pair and player: the share saves up for a question that can decide
-    // something. No share: no limit.
+    // something. Beside the search a question costs no waiting: a millisecond will do. No share:
+    // no limit.
     Clock::duration FormulaAllowance(Clock::time_point now, int length, CandidatePoll& poll) const {
         if (!MixedRoundFormula::Fits(length, NumMen + NumWomen)) return Clock::duration::zero();
         if (poll.FormulaShare() <= 0) return Clock::duration::max();
@@ -306,15 +309,16 @@ private:
         const Clock::duration searched = now - RoundStart - FormulaTime;
         const Clock::duration allowed =
             std::chrono::duration_cast<Clock::duration>(searched * share) - spent;
-        Clock::duration least = std::chrono::milliseconds(10);
-        if (!Formula.Started())
+        Clock::duration least = std::chrono::milliseconds(Beside ? 1 : 10);
+        if (!Beside && !Formula.Started())
             least += std::chrono::microseconds(static_cast<int64_t>(length) * (NumMen + NumWomen));
         return allowed < least ? Clock::duration::zero() : allowed;
     }
-    void StartFormula(const PlayerPair* list, int length) {
+    void StartFormula(const PlayerPair* list, int length,
+                      const std::function<bool()>& keepGoing = nullptr) {
         if (!Formula.Started())
             Formula.Start(list, length, Need, NumMen, NumWomen, Bound, !GroupAgainstGroup,
-                          RoundNumber, Vary ? this : nullptr);
+                          RoundNumber, Vary ? this : nullptr, keepGoing);
     }
     void CountAnswer(DeepVerdict verdict, Clock::duration took) {
         if (verdict == DeepVerdict::Dead) {
@@ -370,6 +374,7 @@ private:
     MixedRoundFormula Formula;
     // Declared after the formula: it stops working on it before the formula goes.
     std::unique_ptr<FormulaWorker> Worker;
+    bool Beside = false;
     uint64_t FormulaCuts = 0;
     // When the round's search started, and the time its formula has taken since on the
     // search's own thread.

@@ -32,7 +32,7 @@ void MixedRoundFormula::Clause(std::initializer_list<int> lits) {
 
 void MixedRoundFormula::Start(const PlayerPair* list, int length, int need, int numMen,
                               int numWomen, const CompletionBound& players, bool rules, int round,
-                              const CourtRule* rule) {
+                              const CourtRule* rule, const std::function<bool()>& keepGoing) {
     Solver = std::make_unique<CaDiCaL::Solver>();
     // Without the solver's simplifications between and before its searches: on these formulas
     // of a few ten thousand clauses they cost more than they save.
@@ -55,7 +55,10 @@ void MixedRoundFormula::Start(const PlayerPair* list, int length, int need, int 
     SelectedBase = Vars + 1;
     Vars += Length;
     EncodePlayers();
-    if (rule != nullptr) EncodeCourts(*rule);
+    if (rule != nullptr && !EncodeCourts(*rule, keepGoing)) {
+        Solver.reset();
+        return;
+    }
     if (rules) EncodeRules(players, round);
 }
 
@@ -126,7 +129,8 @@ void MixedRoundFormula::EncodeCount(const std::vector<int>& lits, int count) {
 // held against a closing pair, so the formula only says that it holds when he stands there, not
 // that it fails otherwise: a solution that sets it where it need not stays one with it unset,
 // so both formulas have the same selections, with half the clauses.
-void MixedRoundFormula::EncodeCourts(const CourtRule& rule) {
+bool MixedRoundFormula::EncodeCourts(const CourtRule& rule,
+                                     const std::function<bool()>& keepGoing) {
     // Per player, the players of the other pair he may not face.
     const int words = Ids / 64 + 1;
     std::vector<std::vector<int>> apart(static_cast<size_t>(Ids) + 1);
@@ -152,6 +156,7 @@ void MixedRoundFormula::EncodeCourts(const CourtRule& rule) {
     OpenBase = Vars + 1;
     Vars += Length;
     for (int i = 1; i <= Length; ++i) {
+        if ((i & 63) == 0 && keepGoing && !keepGoing()) return false;
         const int y = Selected(i), was = HalfFilled(i - 1), is = HalfFilled(i);
         const int man = ManAt(i), woman = WomanAt(i);
         // is = was xor y
@@ -171,6 +176,7 @@ void MixedRoundFormula::EncodeCourts(const CourtRule& rule) {
                 Clause({-y, -OnOpenCourt(i - 1, other)});
     }
     Clause({-HalfFilled(Length)});
+    return true;
 }
 
 // Every player who must play plays. The balance passes with lo = w for some w in 0..round (lo:

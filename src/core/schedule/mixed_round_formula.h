@@ -43,9 +43,11 @@ public:
     // list[1..length]: the round's pairs in search order; need: pairs of a full selection;
     // players: the available players, numbered as the bounds number them (men 1..numMen, women
     // after them); rules: must-play and balance apply, the balance starting from `round`;
-    // rule: who may face whom (nullptr: anybody).
+    // rule: who may face whom (nullptr: anybody). When keepGoing, asked now and then, says no,
+    // the formula is given up unfinished (Started() is false).
     void Start(const PlayerPair* list, int length, int need, int numMen, int numWomen,
-               const CompletionBound& players, bool rules, int round, const CourtRule* rule);
+               const CompletionBound& players, bool rules, int round, const CourtRule* rule,
+               const std::function<bool()>& keepGoing = nullptr);
     bool Started() const { return Solver != nullptr; }
 
     // Dead only when no selection the round accepts holds the pairs at positions pos[1..k] and,
@@ -76,7 +78,7 @@ private:
     }
     void EncodePlayers();
     void EncodeCount(const std::vector<int>& lits, int count);
-    void EncodeCourts(const CourtRule& rule);
+    bool EncodeCourts(const CourtRule& rule, const std::function<bool()>& keepGoing);
     void EncodeRules(const CompletionBound& players, int round);
     bool ModelHolds(int k, const int32_t* pos, int cursor) const;
 

@@ -135,7 +135,8 @@ int DeadBranchDepth(Policy& policy, int k, const int32_t* pos, const PlayerPair*
 // question's cursor, everything left below it is dead: its depth is returned (0: none). Open
 // ones are not asked again, undecided ones when their search has grown as long once more. A
 // question the search has left is given up. With no question out, the shallowest part selection
-// sel[1..j] (j < k) due as in DeadBranchDepth is asked, from the pair its search is trying now.
+// sel[1..j] (j < k) due as in DeadBranchDepth (after DeepCheckAfterBeside candidates) is asked,
+// from the pair its search is trying now.
 template <class Policy>
 int AnsweredDeadDepth(Policy& policy, DeadEnds& dead, int k, const int32_t* pos, int cursor,
                       const PlayerPair* list, int length, uint64_t* entered, uint8_t* checked,
@@ -162,7 +163,7 @@ int AnsweredDeadDepth(Policy& policy, DeadEnds& dead, int k, const int32_t* pos,
         }
         if (asked.K > 0 || policy.DeepBusy()) return 0;
         for (int j = 1; j < k; ++j) {
-            if (checked[j] != 0 || count - entered[j] < poll.DeepCheckAfter()) continue;
+            if (checked[j] != 0 || count - entered[j] < poll.DeepCheckAfter(true)) continue;
             asked.K = j;
             asked.Pos.assign(pos, pos + j + 1);
             asked.Cursor = pos[j + 1];

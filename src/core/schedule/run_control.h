@@ -21,6 +21,9 @@ struct RunControl {
     // to the slower check that sees further (the round as a formula): a fraction of a
     // millisecond of search, so that the easy rounds never pay for the check.
     uint64_t DeepCheckAfter = 300;
+    // The same when the check runs beside the search (see FormulaShare): there a question costs
+    // no waiting, so part selections are asked sooner.
+    uint64_t DeepCheckAfterBeside = 10;
     // That check may take this share of the time the round has searched so far (three times
     // as much once it has proved a part dead), so that it costs about as much as the search it
     // shortens. A conflict of its solver costs 30 microseconds on a list of 300 pairs and up to
