@@ -22,7 +22,6 @@ struct DeepBesidePolicy {
         return true;
     }
     void GiveUpDeep() { GaveUp = true; }
-    bool DeepBusy() const { return false; }
     bool AskDeep(FormulaWorker::Question& q, const PlayerPair*, int, CandidatePoll&) {
         Asked.push_back(q);
         return true;

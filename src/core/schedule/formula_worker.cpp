@@ -16,11 +16,6 @@ FormulaWorker::~FormulaWorker() {
     Thread.join();
 }
 
-bool FormulaWorker::Busy() const {
-    std::lock_guard<std::mutex> guard(Lock);
-    return Asked || Answered;
-}
-
 void FormulaWorker::Ask(Question question) {
     {
         std::lock_guard<std::mutex> guard(Lock);

@@ -50,10 +50,13 @@ public:
     FormulaWorker& operator=(const FormulaWorker&) = delete;
 
     // Whether two threads can really run at once here; on one core the search asks in turn.
-    static bool Worthwhile() { return std::thread::hardware_concurrency() >= 2; }
+    // Asked of the system once.
+    static bool Worthwhile() {
+        static const bool twoCores = std::thread::hardware_concurrency() >= 2;
+        return twoCores;
+    }
 
-    // A question is out: asked and its answer not yet taken.
-    bool Busy() const;
+    // Only when no question is out (none asked, or its answer taken).
     void Ask(Question question);
     // The answer, once it has come; false while the question is still out (or none is).
     bool Take(Answer& answer);

@@ -225,10 +225,9 @@ public:
 
     // On a machine with two cores the formula answers beside the search, on a thread of its own,
     // within the same share of time; the tests' "ask at once" (no share) asks in turn.
-    bool DeepBeside(CandidatePoll& poll) {
-        return Beside = poll.FormulaShare() > 0 && FormulaWorker::Worthwhile();
+    static bool DeepBeside(CandidatePoll& poll) {
+        return poll.FormulaShare() > 0 && FormulaWorker::Worthwhile();
     }
-    bool DeepBusy() const { return Worker && Worker->Busy(); }
     bool AskDeep(FormulaWorker::Question& question, const PlayerPair* list, int length,
                  CandidatePoll& poll) {
         const Clock::time_point start = Clock::now();
@@ -309,8 +308,9 @@ private:
         const Clock::duration searched = now - RoundStart - FormulaTime;
         const Clock::duration allowed =
             std::chrono::duration_cast<Clock::duration>(searched * share) - spent;
-        Clock::duration least = std::chrono::milliseconds(Beside ? 1 : 10);
-        if (!Beside && !Formula.Started())
+        const bool beside = DeepBeside(poll);
+        Clock::duration least = std::chrono::milliseconds(beside ? 1 : 10);
+        if (!beside && !Formula.Started())
             least += std::chrono::microseconds(static_cast<int64_t>(length) * (NumMen + NumWomen));
         return allowed < least ? Clock::duration::zero() : allowed;
     }
@@ -374,7 +374,6 @@ private:
     MixedRoundFormula Formula;
     // Declared after the formula: it stops working on it before the formula goes.
     std::unique_ptr<FormulaWorker> Worker;
-    bool Beside = false;
     uint64_t FormulaCuts = 0;
     // When the round's search started, and the time its formula has taken since on the
     // search's own thread.

@@ -30,9 +30,9 @@
 //                                     the pairs at positions pos[1..k] with the pairs at
 //                                     cursor..length
 // and may run that check beside the search, on a thread of its own, when DeepBeside(poll) says
-// so: DeepBusy() (a question is out), AskDeep(question, list, length, poll) (false when it
-// declines; it writes the question's key and deadline), TakeDeep(answer) (false while the
-// answer has not come), GiveUpDeep() (the search has left the question's part selection).
+// so: AskDeep(question, list, length, poll) (false when it declines; it writes the question's
+// key and deadline), TakeDeep(answer) (false while the answer has not come), GiveUpDeep() (the
+// search has left the question's part selection).
 
 #include "core/schedule/candidate_poll.h"
 #include "core/schedule/completion_bound.h"
@@ -161,7 +161,7 @@ int AnsweredDeadDepth(Policy& policy, DeadEnds& dead, int k, const int32_t* pos,
         } else if (asked.K > 0 && !below(asked)) {
             policy.GiveUpDeep();
         }
-        if (asked.K > 0 || policy.DeepBusy()) return 0;
+        if (asked.K > 0) return 0;
         for (int j = 1; j < k; ++j) {
             if (checked[j] != 0 || count - entered[j] < poll.DeepCheckAfter(true)) continue;
             asked.K = j;
