@@ -227,7 +227,11 @@ SearchOutcome SearchRound(Policy& policy, const PlayerPair* list, int length, in
                 out.Stopped = true;
                 break;
             }
-            if (pruning && picked && k < need) {
+            // The bounds are asked of a part selection that closes a court, not of one that
+            // opens one: the pair that closes it is asked about with it. Asked after every pair,
+            // they cost more than the parts they skipped on crowded evenings (33/32/9 with 4 + 3
+            // rounds 1.10 s against 0.93 s, 14/14/6 with 3 + 4 rounds 0.53 s against 0.36 s).
+            if (pruning && picked && k < need && k % 2 == 0) {
                 open = IsOpen(policy, dead, key, k, sel, list, cursor, length, work);
                 if (poll.Work(work)) {
                     out.Stopped = true;
