@@ -266,8 +266,11 @@ bool CompletionBound::PlacesFit(const BoundEdge* edges, int edgeCount, int pairs
 bool CompletionBound::TailsFit(const BoundEdge* edges, int edgeCount, int pairsLeft) {
     auto usable = [&](const BoundEdge& e) { return Forbidden[e.A] == 0 && Forbidden[e.B] == 0; };
     const size_t n = static_cast<size_t>(edgeCount) + 1;
-    for (auto* v : {&Before0, &Before1, &After0, &After1, &ForcedAfter0, &ForcedAfter1})
-        v->assign(n, 0);
+    // Before and After are written at every point they are read at; the counts are summed up.
+    for (auto* v : {&Before0, &Before1, &After0, &After1}) v->resize(n);
+    Before0[0] = Before1[0] = 0;
+    for (auto* v : {&ForcedAfter0, &ForcedAfter1, &TouchAfter0, &TouchAfter1}) v->assign(n, 0);
+    LastEdge.assign(static_cast<size_t>(Ids) + 1, -1);
     for (int i = 1; i <= Count; ++i) {
         FirstEdge[Players[i].Id] = edgeCount;
         SeenInTail[Players[i].Id] = 0;
@@ -298,6 +301,7 @@ bool CompletionBound::TailsFit(const BoundEdge* edges, int edgeCount, int pairsL
             for (int id : {static_cast<int>(edges[e].A), static_cast<int>(edges[e].B)})
                 if (SeenInTail[id] == 0) {
                     SeenInTail[id] = 1;
+                    LastEdge[static_cast<size_t>(id)] = e;
                     ++seen[SideOf[id]];
                 }
         After0[t] = seen[0];
@@ -308,11 +312,6 @@ bool CompletionBound::TailsFit(const BoundEdge* edges, int edgeCount, int pairsL
     // share what its forced players leave of its places.
     const int places = TwoSides ? pairsLeft : 2 * pairsLeft;
     int forcedTotal[2] = {0, 0};
-    LastEdge.assign(static_cast<size_t>(Ids) + 1, -1);
-    for (int e = 0; e < edgeCount; ++e)
-        if (usable(edges[e])) LastEdge[edges[e].A] = LastEdge[edges[e].B] = e;
-    TouchAfter0.assign(n, 0);
-    TouchAfter1.assign(n, 0);
     for (int i = 1; i <= Count; ++i) {
         const int id = Players[i].Id;
         if (Forced[id] == 0) continue;
@@ -392,16 +391,23 @@ bool CompletionBound::CourtsFit(const BoundEdge* edges, int from, int to, int pa
 }
 
 bool CompletionBound::ComponentsFit(const BoundEdge* edges, int edgeCount, int pairsLeft) {
+    int selectable = 0;
     for (int i = 1; i <= Count; ++i) {
         const int id = Players[i].Id;
         Parent[id] = static_cast<uint16_t>(id);
         Size0[id] = Size1[id] = Forced0[id] = Forced1[id] = 0;
+        if (Forbidden[id] == 0 && Touched[id] != 0) ++selectable;
     }
-    for (int e = 0; e < edgeCount; ++e) {
+    // Once the selectable players are all joined, the pairs left join nothing new: on crowded
+    // lists that comes after a small part of them.
+    int parts = selectable;
+    for (int e = 0; e < edgeCount && parts > 1; ++e) {
         const int a = edges[e].A, b = edges[e].B;
         if (Forbidden[a] != 0 || Forbidden[b] != 0) continue;
         const int ra = Find(a), rb = Find(b);
-        if (ra != rb) Parent[ra] = static_cast<uint16_t>(rb);
+        if (ra == rb) continue;
+        Parent[ra] = static_cast<uint16_t>(rb);
+        --parts;
     }
     for (int i = 1; i <= Count; ++i) {
         const Player& p = Players[i];
