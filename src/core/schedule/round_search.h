@@ -77,6 +77,13 @@ BoundVerdict ReasonVerdict(Policy& policy, const PlayerPair* list, int length) {
 // The most part selections a round search remembers as dead ends.
 constexpr int MaxDeadEnds = 1 << 19;
 
+// Coming back to a part selection after its last pair has been tried, the search puts it to the
+// bounds again only once the cursor has moved this many pairs on from where they last saw it
+// (and always the first time): a few pairs on, the bounds mostly see what they saw, and asked
+// after every pair they cost more than the parts they skip (the slow evenings of both lists take
+// 0.83 and 0.90 of their time as a geometric mean; 16 against 8 or 32 measured).
+constexpr int BoundsAgainAfter = 16;
+
 // The part selection sel[1..k], entered at the cursor, is dead when the table knows it or when
 // the bounds rule it out; either way it is counted, and a bound's verdict is remembered.
 template <class Policy>
@@ -197,13 +204,17 @@ SearchOutcome SearchRound(Policy& policy, const PlayerPair* list, int length, in
     // Per depth: the candidate count when its pair was selected, and whether it was checked deep.
     std::array<uint64_t, MaxResultPairs + 1> entered{};
     std::array<uint8_t, MaxResultPairs + 1> checked{};
+    // Per depth: the cursor the bounds last saw the part selection at on coming back to it (0:
+    // not since its pair was selected).
+    std::array<int, MaxResultPairs + 1> boundsAt{};
     // The deep check beside the search, and the question asked of it (K = 0: none out).
     bool beside = false;
     if constexpr (requires { policy.DeepBeside(poll); }) beside = policy.DeepBeside(poll);
     FormulaWorker::Question asked;
     for (;;) {
         bool open = true;
-        if (pruning) {
+        if (pruning && !(k > 0 && boundsAt[k] > 0 && cursor - boundsAt[k] < BoundsAgainAfter)) {
+            if (k > 0) boundsAt[k] = cursor;
             open = IsOpen(policy, dead, key, k, sel, list, cursor, length, work);
             if (poll.Work(work)) {
                 out.Stopped = true;
@@ -221,6 +232,7 @@ SearchOutcome SearchRound(Policy& policy, const PlayerPair* list, int length, in
                 picked = true;
                 entered[k] = count;
                 checked[k] = 0;
+                boundsAt[k] = 0;
             }
             ++cursor;
             if (++count == nextPoint && poll.Slow(count, nextPoint)) {
