@@ -77,10 +77,14 @@ BoundVerdict CompletionBound::Check(const uint8_t* used, const BoundEdge* edges,
     // The pairs still to select are disjoint pairs of the graph of pairs left among the free
     // players. Inside one connected part of k players there are at most k / 2 disjoint pairs
     // (in a mixed round at most the smaller of its men and its women), so the parts together
-    // bound every completion.
-    const bool fit = ComponentsFit(edges, edgeCount, pairsLeft);
-    Capacity = LastCapacity;
-    if (!fit) return BoundVerdict::TooFewPairs;
+    // bound every completion. With the finer tests every balance window asks this again of its
+    // own players, fewer of them and more of them forced, so that a part that fails here fails
+    // there too: here it is only asked for a reason, which speaks of the plain counts.
+    if (!Finer) {
+        const bool fit = ComponentsFit(edges, edgeCount, pairsLeft);
+        Capacity = LastCapacity;
+        if (!fit) return BoundVerdict::TooFewPairs;
+    }
     if (!Rules) {
         // No player must play: only the places and the courts in list order can rule out.
         if (Finer && !FinerFit(edges, edgeCount, pairsLeft)) return BoundVerdict::TooFewPairs;
