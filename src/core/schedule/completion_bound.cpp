@@ -395,16 +395,15 @@ bool CompletionBound::CourtsFit(const BoundEdge* edges, int from, int to, int pa
 }
 
 bool CompletionBound::ComponentsFit(const BoundEdge* edges, int edgeCount, int pairsLeft) {
-    int selectable = 0;
+    // The parts among the players who may still come in; once they are all joined, the pairs
+    // left join nothing new.
+    int parts = 0;
     for (int i = 1; i <= Count; ++i) {
         const int id = Players[i].Id;
         Parent[id] = static_cast<uint16_t>(id);
         Size0[id] = Size1[id] = Forced0[id] = Forced1[id] = 0;
-        if (Forbidden[id] == 0 && Touched[id] != 0) ++selectable;
+        if (Forbidden[id] == 0 && Touched[id] != 0) ++parts;
     }
-    // Once the selectable players are all joined, the pairs left join nothing new: on crowded
-    // lists that comes after a small part of them.
-    int parts = selectable;
     for (int e = 0; e < edgeCount && parts > 1; ++e) {
         const int a = edges[e].A, b = edges[e].B;
         if (Forbidden[a] != 0 || Forbidden[b] != 0) continue;

@@ -65,8 +65,8 @@ public:
 
     // After a Stranded verdict: the player it is about.
     int StrandedId() const { return Stranded; }
-    // Of the last check: free players with a free partner per side, and the most pairs the
-    // parts of the remaining pairs could hold.
+    // Of the last check: free players with a free partner per side, and (without the finer
+    // tests, as for a reason) the most pairs the parts of the remaining pairs could hold.
     int FreeWithPartner(int side) const { return Free[side]; }
     int PairCapacity() const { return Capacity; }
     // Of the last check: the states its searches of whole courts went through.

@@ -21,7 +21,8 @@ class StretchAnswers {
 public:
     // maxPairs: the most pairs of stretches kept, 4 bytes each.
     explicit StretchAnswers(std::size_t maxPairs)
-        : MaxPairs(maxPairs) {}
+        : MaxPairs(maxPairs)
+        , Slots(FirstSlots, 0) {}
 
     void Clear() {
         Answers.clear();
@@ -32,7 +33,6 @@ public:
     // The answer given for this stretch, these required players and this count, if any.
     const int* Find(const std::vector<BoundEdge>& stretch, const std::vector<int>& required,
                     int count) const {
-        if (Slots.empty()) return nullptr;
         const uint64_t hash = Hash(stretch, required, count);
         const std::size_t mask = Slots.size() - 1;
         for (std::size_t s = hash & mask; Slots[s] != 0; s = (s + 1) & mask) {
@@ -45,7 +45,6 @@ public:
     void Add(const std::vector<BoundEdge>& stretch, const std::vector<int>& required, int count,
              int value) {
         if (Pairs.size() + stretch.size() > MaxPairs) return;
-        if (Slots.empty()) Slots.assign(FirstSlots, 0);
         const uint64_t hash = Hash(stretch, required, count);
         Answers.push_back(
             {hash, Pairs.size(), stretch.size(), Players.size(), required.size(), count, value});
