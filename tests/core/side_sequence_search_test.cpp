@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <set>
 #include <vector>
@@ -27,9 +28,10 @@ const uint8_t SideOf[13] = {0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1};
 
 // Some choice of `pairs` places in list order takes distinct players of the side, at most one
 // place of a run of pairs with the same player of the other side and every required player of
-// the side, and puts no two who faced each other on one court.
+// the side, and puts no two who faced each other on one court (the first place alone on one
+// when it closes a court opened before).
 bool AnyWayFits(const std::vector<BoundEdge>& stretch, int side, const std::set<int>& required,
-                int pairs, const Faced& rule) {
+                int pairs, bool closesFirst, const Faced& rule) {
     const int n = static_cast<int>(stretch.size());
     for (unsigned mask = 0; mask < (1u << n); ++mask) {
         if (__builtin_popcount(mask) != pairs) continue;
@@ -47,7 +49,7 @@ bool AnyWayFits(const std::vector<BoundEdge>& stretch, int side, const std::set<
         }
         bool fits =
             players.size() == taken.size() && runs.size() == taken.size() && requiredLeft.empty();
-        for (size_t c = 0; fits && c + 1 < taken.size(); c += 2)
+        for (size_t c = closesFirst ? 1 : 0; fits && c + 1 < taken.size(); c += 2)
             fits = rule.SidesMayFace(taken[c], taken[c + 1]);
         if (fits) return true;
     }
@@ -73,11 +75,18 @@ TEST(SideSequenceSearch, AgreesWithEveryWayToTakeTheStretch) {
             std::set<int> required;
             for (int id = 1; id <= 12; ++id)
                 if (random() % 4 == 0) required.insert(id);
-            const int side = static_cast<int>(random() % 2), pairs = 2 + 2 * (random() % 3);
+            const int side = static_cast<int>(random() % 2);
+            // A third of the questions leave every place to a required player.
+            const int pairs =
+                random() % 3 == 0
+                    ? static_cast<int>(std::count_if(required.begin(), required.end(),
+                                                     [&](int id) { return SideOf[id] == side; }))
+                    : 1 + static_cast<int>(random() % 6);
+            const bool closesFirst = random() % 2 == 0;
             const int found = search.Fits(stretch, side, {required.begin(), required.end()}, SideOf,
-                                          12, pairs, rule);
+                                          12, pairs, rule, closesFirst);
             ASSERT_NE(found, -1);
-            EXPECT_EQ(found == 1, AnyWayFits(stretch, side, required, pairs, rule))
+            EXPECT_EQ(found == 1, AnyWayFits(stretch, side, required, pairs, closesFirst, rule))
                 << "round " << round << " question " << question;
             fitting += found;
         }

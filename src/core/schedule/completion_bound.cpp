@@ -333,6 +333,8 @@ bool CompletionBound::TailsFit(const BoundEdge* edges, int edgeCount, int pairsL
     // Court boundaries: points where the pairs taken from there on are known exactly and are
     // whole courts. Between two of them lie whole courts too, in list order.
     int lastBoundary = -1, lastCount = 0;
+    int lastKnown = -1, knownCount = 0;
+    bool knownBoundary = true;
     for (int e = 0; e <= edgeCount; ++e) {
         const size_t t = static_cast<size_t>(e);
         int least, most;
@@ -350,10 +352,21 @@ bool CompletionBound::TailsFit(const BoundEdge* edges, int edgeCount, int pairsL
                 {pairsLeft, After0[t] / 2, (TouchAfter0[t] + places - forcedTotal[0]) / 2});
         }
         if (least > most) return false;
-        // With a half-filled court the cursor is a boundary of the courts after it.
-        const int parity = e == 0 && Pending.A != 0 ? 1 : 0;
-        if (Rule == nullptr || least != most || least % 2 != parity) continue;
+        if (Rule == nullptr || least != most) continue;
         if (e == 0 && least != pairsLeft) continue;
+        // With a half-filled court the cursor is a boundary of the courts after it. Elsewhere
+        // an odd count splits a court: the pair before the point opens it, the first after it
+        // closes it. Between two points of known count lie exactly the pairs they differ by;
+        // where a point splits a court, each side alone must still fit there, its first place
+        // closing a court with someone not known yet.
+        const bool boundary = least % 2 == (e == 0 && Pending.A != 0 ? 1 : 0);
+        if (TwoSides && lastKnown >= 0 && knownCount > least && !(knownBoundary && boundary) &&
+            !SidesFit(edges, lastKnown, e, knownCount - least, !knownBoundary))
+            return false;
+        lastKnown = e;
+        knownCount = least;
+        knownBoundary = boundary;
+        if (!boundary) continue;
         if (lastBoundary >= 0 && lastCount > least &&
             !CourtsFit(edges, lastBoundary, e, lastCount - least))
             return false;
@@ -363,9 +376,10 @@ bool CompletionBound::TailsFit(const BoundEdge* edges, int edgeCount, int pairsL
     return true;
 }
 
-// Whether the pairs from..to - 1 can hold `pairs` pairs as whole courts, in list order, taking
-// every forced player whose pairs all lie there.
-bool CompletionBound::CourtsFit(const BoundEdge* edges, int from, int to, int pairs) {
+// The pairs from..to - 1 that may still be taken (after the half-filled court's pair, which the
+// first of them faces) and the forced players whose pairs all lie there; returns the pairs a
+// completion takes there, with that court's.
+int CompletionBound::CollectSegment(const BoundEdge* edges, int from, int to, int pairs) {
     Segment.clear();
     Required.clear();
     if (from == 0 && Pending.A != 0) {
@@ -377,19 +391,37 @@ bool CompletionBound::CourtsFit(const BoundEdge* edges, int from, int to, int pa
     }
     for (int e = from; e < to; ++e)
         if (Forbidden[edges[e].A] == 0 && Forbidden[edges[e].B] == 0) Segment.push_back(edges[e]);
-    if (static_cast<int>(Segment.size()) < pairs) return false;
     for (int i = 1; i <= Count; ++i) {
         const int id = Players[i].Id;
         if (Forced[id] != 0 && FirstEdge[id] >= from && LastEdge[static_cast<size_t>(id)] < to)
             Required.push_back(id);
     }
+    return pairs;
+}
+
+// Whether each side alone can fill `pairs` places of the pairs from..to - 1 in list order.
+bool CompletionBound::SidesFit(const BoundEdge* edges, int from, int to, int pairs,
+                               bool closesFirst) {
+    pairs = CollectSegment(edges, from, to, pairs);
+    if (static_cast<int>(Segment.size()) < pairs) return false;
+    for (int side = 0; side < 2; ++side)
+        if (Sides.Fits(Segment, side, Required, SideOf.data(), Ids, pairs, *Rule, closesFirst) == 0)
+            return false; // -1: gave up
+    return true;
+}
+
+// Whether the pairs from..to - 1 can hold `pairs` pairs as whole courts, in list order, taking
+// every forced player whose pairs all lie there.
+bool CompletionBound::CourtsFit(const BoundEdge* edges, int from, int to, int pairs) {
+    pairs = CollectSegment(edges, from, to, pairs);
+    if (static_cast<int>(Segment.size()) < pairs) return false;
     if (TwoSides && !CoverFits(Segment.data(), static_cast<int>(Segment.size()), pairs, Required))
         return false;
     // First each side alone: its players in list order, two by two on a court, may not have
     // faced each other. Whatever holds for the pairs holds for these sequences.
     if (!TwoSides) return true;
     for (int side = 0; side < 2; ++side)
-        if (Sides.Fits(Segment, side, Required, SideOf.data(), Ids, pairs, *Rule) == 0)
+        if (Sides.Fits(Segment, side, Required, SideOf.data(), Ids, pairs, *Rule, false) == 0)
             return false; // -1: gave up
     return Courts.Fits(Segment, Required, pairs, SideOf.data(), Ids, *Rule);
 }

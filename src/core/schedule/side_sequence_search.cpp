@@ -11,7 +11,7 @@ void SideSequenceSearch::StartRound() {
 
 int SideSequenceSearch::Fits(const std::vector<BoundEdge>& segment, int side,
                              const std::vector<int>& required, const uint8_t* sideOf, int ids,
-                             int pairs, const CourtRule& rule) {
+                             int pairs, const CourtRule& rule, bool closesFirst) {
     Words = (ids + 64) / 64;
     if (Words + 1 > DeadEnds::MaxWords) return -1;
     // A run of pairs with one player of the other side holds at most one pair of a selection.
@@ -32,19 +32,39 @@ int SideSequenceSearch::Fits(const std::vector<BoundEdge>& segment, int side,
         if (sideOf[id] == side) Required.push_back(id);
     // The answer depends only on this side's players, runs and required players: stretches that
     // differ in the other side alone share it.
-    if (const int* known = Known.Find(PlaceRuns, Required, pairs)) return *known;
+    const int count = pairs | (closesFirst ? 1 << 20 : 0);
+    if (const int* known = Known.Find(PlaceRuns, Required, count)) return *known;
 
     Rule = &rule;
     Ids = ids;
     Apart.Reach(ids);
     IsRequired.assign(static_cast<std::size_t>(ids) + 1, 0);
     for (int id : Required) IsRequired[static_cast<std::size_t>(id)] = 1;
-    const int result = Search(pairs);
-    Known.Add(PlaceRuns, Required, pairs, result);
+    const int mustTake = static_cast<int>(Required.size());
+    const int result = mustTake > pairs ? 0
+                       : mustTake == pairs && pairs <= RequiredSequenceSearch::MaxRequired
+                           ? SearchAllRequired(closesFirst)
+                           : Search(pairs, closesFirst);
+    Known.Add(PlaceRuns, Required, count, result);
     return result;
 }
 
-int SideSequenceSearch::Search(int pairs) {
+int SideSequenceSearch::SearchAllRequired(bool closesFirst) {
+    if (Wasted > 3 * MaxWastedStates) return -1;
+    const int limit = Wasted > MaxWastedStates ? MaxRequiredStates / 10 : MaxRequiredStates;
+    const int result =
+        AllRequired.Fits(PlaceRuns, Required, closesFirst, limit, [this](int a, int b) {
+            return !KeptApartRows::Holds(Apart.Of(*Rule, a, Words), b);
+        });
+    const auto states = static_cast<uint64_t>(AllRequired.States());
+    if (result < 0)
+        Wasted += states / 4;
+    else if (result == 0)
+        Wasted += states / 8;
+    return result;
+}
+
+int SideSequenceSearch::Search(int pairs, bool closesFirst) {
     if (Wasted > 3 * MaxWastedStates) return -1;
     const int n = static_cast<int>(PlaceRuns.size());
     Taken.Start(Ids, Words, n, [this](int i) {
@@ -61,7 +81,7 @@ int SideSequenceSearch::Search(int pairs) {
     Dead.Start(Words + 1, Limit);
     DeadFrom.Start(Words + 1, Limit);
     States = 0;
-    const int result = From(0, pairs, 0);
+    const int result = From(0, pairs, closesFirst ? OpenedBefore : 0);
     if (result < 0)
         Wasted += static_cast<uint64_t>(States);
     else if (result == 0)
@@ -92,7 +112,8 @@ int SideSequenceSearch::From(int at, int left, int open) {
     // is the one at the first place that can. Every place left takes a player not taken yet.
     const BoundEdge* placeRuns = PlaceRuns.data();
     static constexpr uint64_t nobody[DeadEnds::MaxWords] = {};
-    const uint64_t* apart = open != 0 ? Apart.Of(*Rule, open, Words) : nobody;
+    const uint64_t* apart =
+        open != 0 && open != OpenedBefore ? Apart.Of(*Rule, open, Words) : nobody;
     auto mayComeNext = [&](int i) {
         const int id = placeRuns[i].A;
         return !Taken.Has(id) && !KeptApartRows::Holds(apart, id) &&
