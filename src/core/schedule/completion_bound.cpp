@@ -180,20 +180,23 @@ bool CompletionBound::CoverFits(const BoundEdge* edges, int edgeCount, int pairs
     auto usable = [&](const BoundEdge& e) { return Forbidden[e.A] == 0 && Forbidden[e.B] == 0; };
     auto isRequired = [&](int id) { return RequiredMark[id] == mark; };
     // side 0: men with every usable woman; side 1: women with every usable man; 2: required men
-    // with required women.
+    // with required women. A required player's pairs are of his side only, so one pass over the
+    // pairs writes both sides' lists.
     if (Adjacent.size() < static_cast<size_t>(Ids) + 1)
         Adjacent.resize(static_cast<size_t>(Ids) + 1);
     // Fewer required players than pairs need no pair of a required man and a required woman.
     const int kinds = required[0] + required[1] > pairs ? 3 : 2;
     for (int kind = 0; kind < kinds; ++kind) {
-        for (int id : players) Adjacent[static_cast<size_t>(id)].clear();
-        for (int e = 0; e < edgeCount; ++e) {
-            if (!usable(edges[e])) continue;
-            const int a = edges[e].A, b = edges[e].B;
-            if (kind == 0 && isRequired(a)) Adjacent[static_cast<size_t>(a)].push_back(b);
-            if (kind == 1 && isRequired(b)) Adjacent[static_cast<size_t>(b)].push_back(a);
-            if (kind == 2 && isRequired(a) && isRequired(b))
-                Adjacent[static_cast<size_t>(a)].push_back(b);
+        if (kind != 1) {
+            for (int id : players) Adjacent[static_cast<size_t>(id)].clear();
+            for (int e = 0; e < edgeCount; ++e) {
+                if (!usable(edges[e])) continue;
+                const int a = edges[e].A, b = edges[e].B;
+                if (kind == 0 && isRequired(a)) Adjacent[static_cast<size_t>(a)].push_back(b);
+                if (kind == 0 && isRequired(b)) Adjacent[static_cast<size_t>(b)].push_back(a);
+                if (kind == 2 && isRequired(a) && isRequired(b))
+                    Adjacent[static_cast<size_t>(a)].push_back(b);
+            }
         }
         MatchedTo.assign(static_cast<size_t>(Ids) + 1, 0);
         int matched = 0;
