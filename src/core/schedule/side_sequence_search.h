@@ -42,9 +42,10 @@ private:
     // evenings without the proofs they live on: seconds instead of tens of milliseconds.
     static constexpr int MaxStates = 2000;
     static constexpr uint64_t MaxWastedStates = 1000000;
-    // Where every place must take a required player a state takes about 20 ns and counts a
-    // quarter; the answers need up to 80 000 states where 16 players must all play (two to three
-    // milliseconds), and a larger or smaller limit changed nothing on the crowded evenings.
+    // Where every place must take a required player a state takes 20 to 50 ns and counts a
+    // quarter (an eighth in a search that proves "no"); the answers need up to 80 000 states
+    // where 16 players must all play (a few milliseconds), and a limit of a quarter, a half or
+    // twice this changed nothing on the crowded evenings.
     static constexpr int MaxRequiredStates = 200000;
 
     const CourtRule* Rule = nullptr;
