@@ -380,9 +380,9 @@ bool CompletionBound::TailsFit(const BoundEdge* edges, int edgeCount, int pairsL
 }
 
 // The pairs from..to - 1 that may still be taken (after the half-filled court's pair, which the
-// first of them faces) and the forced players whose pairs all lie there; returns the pairs a
-// completion takes there, with that court's.
-int CompletionBound::CollectSegment(const BoundEdge* edges, int from, int to, int pairs) {
+// first of them faces) and the forced players whose pairs all lie there; `pairs` becomes what a
+// completion takes there, with that court's. False when there are fewer pairs than that.
+bool CompletionBound::CollectSegment(const BoundEdge* edges, int from, int to, int& pairs) {
     Segment.clear();
     Required.clear();
     if (from == 0 && Pending.A != 0) {
@@ -394,39 +394,39 @@ int CompletionBound::CollectSegment(const BoundEdge* edges, int from, int to, in
     }
     for (int e = from; e < to; ++e)
         if (Forbidden[edges[e].A] == 0 && Forbidden[edges[e].B] == 0) Segment.push_back(edges[e]);
+    if (static_cast<int>(Segment.size()) < pairs) return false;
     for (int i = 1; i <= Count; ++i) {
         const int id = Players[i].Id;
         if (Forced[id] != 0 && FirstEdge[id] >= from && LastEdge[static_cast<size_t>(id)] < to)
             Required.push_back(id);
     }
-    return pairs;
+    return true;
 }
 
-// Whether each side alone can fill `pairs` places of the pairs from..to - 1 in list order.
-bool CompletionBound::SidesFit(const BoundEdge* edges, int from, int to, int pairs,
-                               bool closesFirst) {
-    pairs = CollectSegment(edges, from, to, pairs);
-    if (static_cast<int>(Segment.size()) < pairs) return false;
+// Each side alone, in the collected segment: its players in list order, two by two on a court,
+// may not have faced each other. Whatever holds for the pairs holds for these sequences.
+bool CompletionBound::EachSideFits(int pairs, bool closesFirst) {
     for (int side = 0; side < 2; ++side)
         if (Sides.Fits(Segment, side, Required, SideOf.data(), Ids, pairs, *Rule, closesFirst) == 0)
             return false; // -1: gave up
     return true;
 }
 
+// Whether each side alone can fill `pairs` places of the pairs from..to - 1 in list order.
+bool CompletionBound::SidesFit(const BoundEdge* edges, int from, int to, int pairs,
+                               bool closesFirst) {
+    return CollectSegment(edges, from, to, pairs) && EachSideFits(pairs, closesFirst);
+}
+
 // Whether the pairs from..to - 1 can hold `pairs` pairs as whole courts, in list order, taking
 // every forced player whose pairs all lie there.
 bool CompletionBound::CourtsFit(const BoundEdge* edges, int from, int to, int pairs) {
-    pairs = CollectSegment(edges, from, to, pairs);
-    if (static_cast<int>(Segment.size()) < pairs) return false;
+    if (!CollectSegment(edges, from, to, pairs)) return false;
     if (TwoSides && !CoverFits(Segment.data(), static_cast<int>(Segment.size()), pairs, Required))
         return false;
-    // First each side alone: its players in list order, two by two on a court, may not have
-    // faced each other. Whatever holds for the pairs holds for these sequences.
     if (!TwoSides) return true;
-    for (int side = 0; side < 2; ++side)
-        if (Sides.Fits(Segment, side, Required, SideOf.data(), Ids, pairs, *Rule, false) == 0)
-            return false; // -1: gave up
-    return Courts.Fits(Segment, Required, pairs, SideOf.data(), Ids, *Rule);
+    return EachSideFits(pairs, false) &&
+           Courts.Fits(Segment, Required, pairs, SideOf.data(), Ids, *Rule);
 }
 
 bool CompletionBound::ComponentsFit(const BoundEdge* edges, int edgeCount, int pairsLeft) {

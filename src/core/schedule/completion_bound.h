@@ -100,7 +100,8 @@ private:
     bool ComponentsFit(const BoundEdge* edges, int edgeCount, int pairsLeft);
     bool PlacesFit(const BoundEdge* edges, int edgeCount, int pairsLeft);
     bool TailsFit(const BoundEdge* edges, int edgeCount, int pairsLeft);
-    int CollectSegment(const BoundEdge* edges, int from, int to, int pairs);
+    bool CollectSegment(const BoundEdge* edges, int from, int to, int& pairs);
+    bool EachSideFits(int pairs, bool closesFirst);
     bool SidesFit(const BoundEdge* edges, int from, int to, int pairs, bool closesFirst);
     bool CourtsFit(const BoundEdge* edges, int from, int to, int pairs);
     bool CoverFits(const BoundEdge* edges, int edgeCount, int pairs,
