@@ -133,6 +133,7 @@ BoundVerdict CompletionBound::Check(const uint8_t* used, const BoundEdge* edges,
 bool CompletionBound::WindowsFit(const uint8_t* used, const BoundEdge* edges, int edgeCount,
                                  int pairsLeft, int window0, int window1) {
     const int window[2] = {window0, window1};
+    int forced[2] = {0, 0}, mayPlay[2] = {0, 0};
     auto allowed = [&](const Player& p, int end) {
         return FitsBalanceWindow(end, window[p.Side], p.Limited);
     };
@@ -148,7 +149,14 @@ bool CompletionBound::WindowsFit(const uint8_t* used, const BoundEdge* edges, in
         if (!stay && !play) return false;
         if (!stay) Forced[p.Id] = 1;
         if (!play) Forbidden[p.Id] = 1;
+        forced[p.Side] += stay ? 0 : 1;
+        mayPlay[p.Side] += play ? 1 : 0;
     }
+    // The places each side fills, counted before any pair is looked at: most windows that fail
+    // fail here.
+    const int places = TwoSides ? pairsLeft : 2 * pairsLeft;
+    for (int side = 0; side < (TwoSides ? 2 : 1); ++side)
+        if (forced[side] > places || mayPlay[side] < places) return false;
     if (!Finer) return ComponentsFit(edges, edgeCount, pairsLeft);
     return FinerFit(edges, edgeCount, pairsLeft);
 }
@@ -385,7 +393,8 @@ bool CompletionBound::TailsFit(const BoundEdge* edges, int edgeCount, int pairsL
 bool CompletionBound::CollectSegment(const BoundEdge* edges, int from, int to, int& pairs) {
     Segment.clear();
     Required.clear();
-    if (from == 0 && Pending.A != 0) {
+    PendingFirst = from == 0 && Pending.A != 0;
+    if (PendingFirst) {
         // The half-filled court comes first: its pair is taken, the next one faces it.
         Segment.push_back(Pending);
         Required.push_back(Pending.A);
@@ -409,6 +418,10 @@ bool CompletionBound::EachSideFits(int pairs, bool closesFirst) {
     for (int side = 0; side < 2; ++side)
         if (Sides.Fits(Segment, side, Required, SideOf.data(), Ids, pairs, *Rule, closesFirst) == 0)
             return false; // -1: gave up
+    for (int side = 0; side < 2; ++side)
+        if (Sides.FitsCrossed(Segment, side, Required, SideOf.data(), Ids, pairs, *Rule,
+                              closesFirst, PendingFirst) == 0)
+            return false;
     return true;
 }
 

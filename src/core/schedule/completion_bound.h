@@ -120,6 +120,8 @@ private:
     int LastCapacity = 0;
     const CourtRule* Rule = nullptr;
     BoundEdge Pending;
+    // The stretch collected last starts with the half-filled court's pair.
+    bool PendingFirst = false;
     bool Finer = true;
     std::array<Player, MaxIds + 1> Players{};
     std::array<uint8_t, MaxIds + 1> SideOf{};

@@ -5,15 +5,20 @@
 
 void SideSequenceSearch::StartRound() {
     Known.Clear();
+    KnownCrossed.Clear();
     Apart.StartRound();
-    Wasted = 0;
+    Wasted = WastedLooks = 0;
+    Serial = 0;
+    TriedBy.clear();
 }
 
-int SideSequenceSearch::Fits(const std::vector<BoundEdge>& segment, int side,
-                             const std::vector<int>& required, const uint8_t* sideOf, int ids,
-                             int pairs, const CourtRule& rule, bool closesFirst) {
+// This side's players of the stretch and its required players; false when the players are too
+// many for the keys.
+bool SideSequenceSearch::Prepare(const std::vector<BoundEdge>& segment, int side,
+                                 const std::vector<int>& required, const uint8_t* sideOf, int ids,
+                                 const CourtRule& rule) {
     Words = (ids + 64) / 64;
-    if (Words + 1 > DeadEnds::MaxWords) return -1;
+    if (Words + 1 > DeadEnds::MaxWords) return false;
     // A run of pairs with one player of the other side holds at most one pair of a selection.
     const int n = static_cast<int>(segment.size());
     PlaceRuns.resize(static_cast<std::size_t>(n));
@@ -30,13 +35,20 @@ int SideSequenceSearch::Fits(const std::vector<BoundEdge>& segment, int side,
     Required.clear();
     for (int id : required)
         if (sideOf[id] == side) Required.push_back(id);
+    Rule = &rule;
+    Ids = ids;
+    return true;
+}
+
+int SideSequenceSearch::Fits(const std::vector<BoundEdge>& segment, int side,
+                             const std::vector<int>& required, const uint8_t* sideOf, int ids,
+                             int pairs, const CourtRule& rule, bool closesFirst) {
+    if (!Prepare(segment, side, required, sideOf, ids, rule)) return -1;
     // The answer depends only on this side's players, runs and required players: stretches that
     // differ in the other side alone share it.
     const int count = pairs | (closesFirst ? 1 << 20 : 0);
     if (const int* known = Known.Find(PlaceRuns, Required, count)) return *known;
 
-    Rule = &rule;
-    Ids = ids;
     Apart.Reach(ids);
     IsRequired.assign(static_cast<std::size_t>(ids) + 1, 0);
     for (int id : Required) IsRequired[static_cast<std::size_t>(id)] = 1;
@@ -64,12 +76,21 @@ int SideSequenceSearch::SearchAllRequired(bool closesFirst) {
     return result;
 }
 
+// None taken, the tables of dead ends empty, for a search of at most `limit` states.
+void SideSequenceSearch::StartTables(int limit) {
+    Taken.Start(Ids, Words, static_cast<int>(PlaceRuns.size()), [this](int i) {
+        return std::array<int, 1>{PlaceRuns[static_cast<std::size_t>(i)].A};
+    });
+    Limit = limit;
+    Dead.Start(Words + 1, Limit);
+    DeadFrom.Start(Words + 1, Limit);
+    States = 0;
+}
+
 int SideSequenceSearch::Search(int pairs, bool closesFirst) {
     if (Wasted > 3 * MaxWastedStates) return -1;
     const int n = static_cast<int>(PlaceRuns.size());
-    Taken.Start(Ids, Words, n, [this](int i) {
-        return std::array<int, 1>{PlaceRuns[static_cast<std::size_t>(i)].A};
-    });
+    StartTables(Wasted > MaxWastedStates ? MaxStates / 10 : MaxStates);
     PreviousAt.assign(static_cast<std::size_t>(n), -1);
     Seen.assign(static_cast<std::size_t>(Ids) + 1, -1);
     for (int i = 0; i < n; ++i) {
@@ -77,10 +98,6 @@ int SideSequenceSearch::Search(int pairs, bool closesFirst) {
         PreviousAt[static_cast<std::size_t>(i)] = seen;
         seen = i;
     }
-    Limit = Wasted > MaxWastedStates ? MaxStates / 10 : MaxStates;
-    Dead.Start(Words + 1, Limit);
-    DeadFrom.Start(Words + 1, Limit);
-    States = 0;
     const int result = From(0, pairs, closesFirst ? OpenedBefore : 0);
     if (result < 0)
         Wasted += static_cast<uint64_t>(States);
