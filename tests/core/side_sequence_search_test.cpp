@@ -38,11 +38,12 @@ const uint8_t SideOf[13] = {0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1};
 // when it closes a court opened before).
 // Crossed: the other side's player of each place counts too: a court's second pair may hold
 // nobody kept apart from the first pair's player of this side (pendingFirst: the first place is
-// taken and its court's second pair may hold nobody kept apart from either of its players), and
-// as many places as the other side has required players hold one of them.
+// taken and its court's second pair may hold nobody kept apart from either of its players; whole
+// courts: so for every court), and as many places as the other side has required players hold
+// one of them.
 bool AnyWayFits(const std::vector<BoundEdge>& stretch, int side, const std::set<int>& required,
                 int pairs, bool closesFirst, const Faced& rule, bool crossed = false,
-                bool pendingFirst = false) {
+                bool pendingFirst = false, bool wholeCourts = false) {
     const int n = static_cast<int>(stretch.size());
     for (unsigned mask = 0; mask < (1u << n); ++mask) {
         if (__builtin_popcount(mask) != pairs || (pendingFirst && (mask & 1u) == 0)) continue;
@@ -67,7 +68,7 @@ bool AnyWayFits(const std::vector<BoundEdge>& stretch, int side, const std::set<
             const BoundEdge opener = stretch[places[c]], closer = stretch[places[c + 1]];
             fits = rule.SidesMayFace(taken[c], taken[c + 1]);
             for (int kept : {int{opener.A}, int{opener.B}})
-                if (crossed && (kept == taken[c] || (pendingFirst && c == 0)))
+                if (crossed && (kept == taken[c] || wholeCourts || (pendingFirst && c == 0)))
                     fits = fits && !rule.Apart(kept, closer.A) && !rule.Apart(kept, closer.B);
         }
         const auto others = std::count_if(required.begin(), required.end(),
@@ -117,7 +118,8 @@ TEST(SideSequenceSearch, AgreesWithEveryWayToTakeTheStretch) {
 }
 
 // The crossed search against the same choices with the other side's players counted, on
-// stretches with rules across the net; a third start with the half-filled court's pair.
+// stretches with rules across the net; a third start with the half-filled court's pair, half
+// follow whole courts.
 TEST(SideSequenceSearch, CrossedAgreesWithEveryWayToTakeTheStretch) {
     std::mt19937 random(35);
     int asked = 0, fitting = 0;
@@ -142,12 +144,13 @@ TEST(SideSequenceSearch, CrossedAgreesWithEveryWayToTakeTheStretch) {
             const int side = static_cast<int>(random() % 2);
             const int pairs = 1 + static_cast<int>(random() % 6);
             const bool closesFirst = !pendingFirst && random() % 2 == 0;
+            const bool wholeCourts = random() % 2 == 0;
             const int found =
                 search.FitsCrossed(stretch, side, {required.begin(), required.end()}, SideOf, 12,
-                                   pairs, rule, closesFirst, pendingFirst);
+                                   pairs, rule, closesFirst, pendingFirst, wholeCourts);
             ASSERT_NE(found, -1);
             EXPECT_EQ(found == 1, AnyWayFits(stretch, side, required, pairs, closesFirst, rule,
-                                             true, pendingFirst))
+                                             true, pendingFirst, wholeCourts))
                 << "round " << round << " question " << question;
             fitting += found;
         }

@@ -418,10 +418,11 @@ bool CompletionBound::EachSideFits(int pairs, bool closesFirst) {
     for (int side = 0; side < 2; ++side)
         if (Sides.Fits(Segment, side, Required, SideOf.data(), Ids, pairs, *Rule, closesFirst) == 0)
             return false; // -1: gave up
-    for (int side = 0; side < 2; ++side)
-        if (Sides.FitsCrossed(Segment, side, Required, SideOf.data(), Ids, pairs, *Rule,
-                              closesFirst, PendingFirst) == 0)
-            return false;
+    for (bool wholeCourts : {false, true})
+        for (int side = 0; side < 2; ++side)
+            if (Sides.FitsCrossed(Segment, side, Required, SideOf.data(), Ids, pairs, *Rule,
+                                  closesFirst, PendingFirst, wholeCourts) == 0)
+                return false;
     return true;
 }
 

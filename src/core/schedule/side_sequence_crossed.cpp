@@ -6,8 +6,9 @@
 int SideSequenceSearch::FitsCrossed(const std::vector<BoundEdge>& segment, int side,
                                     const std::vector<int>& required, const uint8_t* sideOf,
                                     int ids, int pairs, const CourtRule& rule, bool closesFirst,
-                                    bool pendingFirst) {
-    if (WastedLooks > MaxWastedCrossedLooks || segment.empty()) return -1;
+                                    bool pendingFirst, bool wholeCourts) {
+    WholeCourts = wholeCourts;
+    if (WastedLooks[WholeCourts] > MaxWastedCrossedLooks || segment.empty()) return -1;
     if (!Prepare(segment, side, required, sideOf, ids, rule)) return -1;
     const int n = static_cast<int>(segment.size());
     Places.resize(static_cast<std::size_t>(n));
@@ -15,7 +16,8 @@ int SideSequenceSearch::FitsCrossed(const std::vector<BoundEdge>& segment, int s
         const BoundEdge e = segment[static_cast<std::size_t>(i)];
         Places[static_cast<std::size_t>(i)] = side == 0 ? e : BoundEdge{e.B, e.A};
     }
-    const int count = pairs | (closesFirst ? 1 << 20 : 0) | (pendingFirst ? 1 << 21 : 0);
+    const int count = pairs | (closesFirst ? 1 << 20 : 0) | (pendingFirst ? 1 << 21 : 0) |
+                      (wholeCourts ? 1 << 22 : 0);
     if (const int* known = KnownCrossed.Find(Places, required, count)) return *known;
 
     Apart.Reach(ids);
@@ -51,29 +53,33 @@ int SideSequenceSearch::SearchCrossed(int pairs, bool closesFirst, bool pendingF
             FromCrossed(PlaceRuns[0].B + 1, pairs - 1, PendingOpen, OtherRequired[Places[0].B]);
         Taken.Flip(first);
     }
-    WastedLooks += result == 0 ? Looks / 4 : Looks;
+    WastedLooks[WholeCourts] += result == 0 ? Looks / 4 : Looks;
     return result;
 }
 
-// The pair at `place` may close a court opened by player `opener` of this side (the other side's
-// player on that court is not followed): neither of its players is kept apart from him. As
-// PendingOpen, the court of the pair at place 0: neither is kept apart from either player there.
+// The pair at `place` may close a court opened by player `opener` of this side: neither of its
+// players is kept apart from him, nor, where the pair that opened it is known (PendingOpen: the
+// pair at place 0; OpenedAt + i: the pair at place i), from the other player of that pair.
 bool SideSequenceSearch::MayClose(int opener, int place) {
     const BoundEdge p = Places[static_cast<std::size_t>(place)];
-    const int first = opener == PendingOpen ? Places[0].A : opener;
-    const uint64_t* apart = Apart.Of(*Rule, first, Words);
-    if (KeptApartRows::Holds(apart, p.A) || KeptApartRows::Holds(apart, p.B)) return false;
-    if (opener != PendingOpen) return true;
-    apart = Apart.Of(*Rule, Places[0].B, Words);
-    return !KeptApartRows::Holds(apart, p.A) && !KeptApartRows::Holds(apart, p.B);
+    const int openedAt = opener == PendingOpen ? 0 : opener >= OpenedAt ? opener - OpenedAt : -1;
+    const BoundEdge kept = openedAt >= 0 ? Places[static_cast<std::size_t>(openedAt)] : BoundEdge{};
+    for (int id : {openedAt >= 0 ? int{kept.A} : opener, int{kept.B}}) {
+        if (id == 0) continue;
+        const uint64_t* apart = Apart.Of(*Rule, id, Words);
+        if (KeptApartRows::Holds(apart, p.A) || KeptApartRows::Holds(apart, p.B)) return false;
+    }
+    return true;
 }
 
 // As From, with the other side's players of the places: `covered` counts the places taken so far
 // that hold a required player of the other side; `open` is the player of this side who opened a
-// half-filled court (0: none), OpenedBefore or PendingOpen. Of a player's places that may come
-// next, the first that holds a required player of the other side and the first that does not
-// lead to the same states as his later ones of their kind, from an earlier place: only those two
-// are tried. The tables of dead ends hold as in From, with `covered` in the key.
+// half-filled court, or with whole courts OpenedAt plus the place of the pair that did (0: none;
+// OpenedBefore, PendingOpen). Of a player's places that may come next, the first that holds a
+// required player of the other side and the first that does not lead to the same states as his
+// later ones of their kind, from an earlier place: only those two are tried, except where a
+// place opens a court whose pair is followed. The tables of dead ends hold as in From, with
+// `covered` in the key.
 int SideSequenceSearch::FromCrossed(int at, int left, int open, int covered) {
     if (left == 0) return Taken.HasAll(Required) && covered >= OtherNeeded ? 1 : 0;
     if (covered + left < OtherNeeded) return 0;
@@ -115,11 +121,13 @@ int SideSequenceSearch::FromCrossed(int at, int left, int open, int covered) {
         if (i > at && !mayComeNext(i)) continue;
         const BoundEdge place = PlaceRuns[static_cast<std::size_t>(i)];
         const int covers = OtherRequired[Places[static_cast<std::size_t>(i)].B];
+        const bool follow = WholeCourts && open == 0;
         uint32_t& mark = tried[2 * place.A + covers];
-        if (mark == serial) continue;
+        if (mark == serial && !follow) continue;
         mark = serial;
         Taken.Flip(place.A);
-        const int r = FromCrossed(place.B + 1, left - 1, open == 0 ? place.A : 0, covered + covers);
+        const int next = open != 0 ? 0 : follow ? OpenedAt + i : place.A;
+        const int r = FromCrossed(place.B + 1, left - 1, next, covered + covers);
         Taken.Flip(place.A);
         if (r == 1) return 1;
         if (r < 0) result = -1;

@@ -7,7 +7,7 @@ void SideSequenceSearch::StartRound() {
     Known.Clear();
     KnownCrossed.Clear();
     Apart.StartRound();
-    Wasted = WastedLooks = 0;
+    Wasted = WastedLooks[0] = WastedLooks[1] = 0;
     Serial = 0;
     TriedBy.clear();
 }

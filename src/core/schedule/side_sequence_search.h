@@ -33,9 +33,12 @@ public:
     // and as many places as the other side has required players must hold one of them. This
     // sees where one side's required players can only come in on courts the other side's rules
     // or required players close off; a round keeps these searches to a budget of their own.
+    // wholeCourts: the closing pair must be free to face both players of the opening pair; a
+    // stronger question that costs more, since then every place of a player that may open a
+    // court is tried, and one that answers where the first does not.
     int FitsCrossed(const std::vector<BoundEdge>& segment, int side,
                     const std::vector<int>& required, const uint8_t* sideOf, int ids, int pairs,
-                    const CourtRule& rule, bool closesFirst, bool pendingFirst);
+                    const CourtRule& rule, bool closesFirst, bool pendingFirst, bool wholeCourts);
 
 private:
     bool Prepare(const std::vector<BoundEdge>& segment, int side, const std::vector<int>& required,
@@ -50,8 +53,10 @@ private:
 
     // `open` for a court opened before the stretch: the next place may take anyone.
     static constexpr int OpenedBefore = 0xFFFF;
-    // `open` in a crossed search for the half-filled court's pair at the stretch's first place.
+    // `open` in a crossed search for the half-filled court's pair at the stretch's first place,
+    // and with whole courts, plus the place of the pair that opened the court.
     static constexpr int PendingOpen = 0xFFFE;
+    static constexpr int OpenedAt = 0x10000;
 
     // A state takes 50 to 100 ns, a search of 2 000 states up to two tenths of a millisecond.
     // Searches that give up cost time and prove nothing; searches that prove a stretch empty count
@@ -70,9 +75,9 @@ private:
     // A crossed search tries every place of a player that may come next, not only his first, so
     // it is measured by the places it looks at (5 to 10 ns each) rather than by its states: at
     // most 50 000 per search, and per round 500 000 on searches that found no proof (a quarter
-    // of those of a search that did). The crowded evenings that live on these proofs need up to
-    // 1.3 million places in all; a budget of one or two million slowed the others and proved
-    // no more on the lists of slow evenings.
+    // of those of a search that did), for each of the two kinds. The crowded evenings that live on
+    // these proofs need up to 1.3 million places in all; a budget of one or two million slowed the
+    // others and proved no more on the lists of slow evenings.
     static constexpr uint64_t MaxCrossedLooks = 50000;
     static constexpr uint64_t MaxWastedCrossedLooks = 500000;
 
@@ -94,7 +99,8 @@ private:
     std::vector<BoundEdge> Places;
     std::vector<uint8_t> OtherRequired;
     int OtherNeeded = 0;
-    uint64_t Looks = 0, WastedLooks = 0;
+    bool WholeCourts = false;
+    uint64_t Looks = 0, WastedLooks[2] = {0, 0};
     uint32_t Serial = 0;
     std::vector<uint32_t> TriedBy;
     std::vector<int> PreviousAt; // per place: the place of the same player before it (-1: none)
