@@ -63,13 +63,15 @@ TEST(AnsweredDeadDepth, UsesEachAnswerForThePartSelectionItWasAskedAbout) {
         std::vector<int32_t> Pos;
         int Cursor;
         DeepVerdict Verdict;
-        int DeadAt, Checked, Reentered; // the depth dropped back to, not asked again, asked later
+        // The depth dropped back to, the depths not asked again (1..Checked), the one asked later.
+        int DeadAt, Checked, Reentered;
     };
     const DeepVerdict D = DeepVerdict::Dead, O = DeepVerdict::Open, U = DeepVerdict::Undecided;
     for (const Case& c : {Case{{0, 3, 7}, 12, D, 2, 0, 0}, // below it, from the pair tried
                           Case{{0, 3, 7}, 13, D, 0, 0, 0}, // the pair tried is before it
                           Case{{0, 3, 8}, 9, D, 0, 0, 0},  // left since
                           Case{{0, 3, 7, 12}, 13, D, 3, 0, 0}, Case{{0, 3}, 7, O, 0, 1, 0},
+                          Case{{0, 3, 7}, 12, O, 0, 2, 0}, // and the one above it
                           Case{{0, 3, 8}, 9, O, 0, 0, 0}, Case{{0, 3}, 7, U, 0, 0, 1}}) {
         SearchAt at;
         FormulaWorker::Question asked = About(c.Pos, c.Cursor);
@@ -79,7 +81,7 @@ TEST(AnsweredDeadDepth, UsesEachAnswerForThePartSelectionItWasAskedAbout) {
         // Every part selection proved dead is a dead end, wherever the search is.
         EXPECT_EQ(at.Dead.Fails(asked.Key.data(), 100), c.Verdict == D);
         for (int j = 1; j <= 3; ++j) {
-            EXPECT_EQ(at.Checked[j] != 0, j == c.Checked);
+            EXPECT_EQ(at.Checked[j] != 0, j <= c.Checked);
             EXPECT_EQ(at.Entered[j] == 600, j == c.Reentered);
         }
         EXPECT_FALSE(at.Policy.GaveUp);

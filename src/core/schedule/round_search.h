@@ -140,7 +140,8 @@ int DeadBranchDepth(Policy& policy, int k, const int32_t* pos, const PlayerPair*
 // selection proved dead goes into the table of dead ends (a fact about its players, wherever the
 // search is now), and when the search is still below it, trying a pair at or after the
 // question's cursor, everything left below it is dead: its depth is returned (0: none). Open
-// ones are not asked again, undecided ones when their search has grown as long once more. A
+// ones are not asked again, nor the shallower part selections of the branch (a completion of the
+// deeper one completes them); undecided ones when their search has grown as long once more. A
 // question the search has left is given up. With no question out, the shallowest part selection
 // sel[1..j] (j < k) due as in DeadBranchDepth (after DeepCheckAfterBeside candidates) is asked,
 // from the pair its search is trying now.
@@ -161,7 +162,7 @@ int AnsweredDeadDepth(Policy& policy, DeadEnds& dead, int k, const int32_t* pos,
                 if (below(q) && (q.K < k ? pos[q.K + 1] : cursor) >= q.Cursor) return q.K;
             } else if (below(q)) {
                 if (answer.Verdict == DeepVerdict::Open)
-                    checked[q.K] = 1;
+                    std::fill(checked + 1, checked + q.K + 1, uint8_t{1});
                 else
                     entered[q.K] = count;
             }
