@@ -83,13 +83,8 @@ bool SideSequenceSearch::MayClose(int opener, int place) {
 int SideSequenceSearch::FromCrossed(int at, int left, int open, int covered) {
     if (left == 0) return Taken.HasAll(Required) && covered >= OtherNeeded ? 1 : 0;
     if (covered + left < OtherNeeded) return 0;
-    const int n = static_cast<int>(PlaceRuns.size());
-    int last = n - left, missing = 0;
-    for (int id : Required) {
-        if (Taken.Has(id)) continue;
-        last = std::min(last, Taken.LastPlace(id));
-        ++missing;
-    }
+    int missing = 0;
+    const int last = LatestNext(left, missing);
     if (missing > left) return 0;
     const bool closing = open != 0 && open != OpenedBefore;
     const bool mustCover = covered + left == OtherNeeded;
@@ -104,15 +99,12 @@ int SideSequenceSearch::FromCrossed(int at, int left, int open, int covered) {
     while (at <= last && !mayComeNext(at)) ++at;
     if (at > last || Taken.FreeAhead(at) < left) return 0;
     if (++States > Limit || Looks > MaxCrossedLooks) return -1;
-    const std::size_t words = static_cast<std::size_t>(Words);
-    const uint64_t rest = static_cast<uint64_t>(left) << 20 | static_cast<uint64_t>(open) << 32 |
-                          static_cast<uint64_t>(covered) << 56;
-    uint64_t ahead[DeadEnds::MaxWords], taken[DeadEnds::MaxWords];
-    Taken.WriteAhead(at, ahead);
-    Taken.WriteAll(taken);
-    ahead[words] = rest | static_cast<uint64_t>(at);
-    taken[words] = rest;
-    if (Dead.Fails(ahead, 1) || DeadFrom.Fails(taken, at + 1)) return 0;
+    StateKeys keys;
+    if (KnownToFail(at,
+                    static_cast<uint64_t>(left) << 20 | static_cast<uint64_t>(open) << 32 |
+                        static_cast<uint64_t>(covered) << 56,
+                    keys))
+        return 0;
     const uint32_t serial = ++Serial;
     uint32_t* tried =
         &TriedBy[static_cast<std::size_t>(left) * (2 * static_cast<std::size_t>(Ids) + 2)];
@@ -132,9 +124,6 @@ int SideSequenceSearch::FromCrossed(int at, int left, int open, int covered) {
         if (r == 1) return 1;
         if (r < 0) result = -1;
     }
-    if (result == 0) {
-        Dead.Add(ahead, 1);
-        DeadFrom.Add(taken, at + 1);
-    }
+    if (result == 0) Failed(at, keys);
     return result;
 }

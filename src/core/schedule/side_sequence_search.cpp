@@ -115,15 +115,8 @@ int SideSequenceSearch::Search(int pairs, bool closesFirst) {
 // after one it failed from, as it has fewer places to choose from.
 int SideSequenceSearch::From(int at, int left, int open) {
     if (left == 0) return Taken.HasAll(Required) ? 1 : 0;
-    // The next place comes at the latest where a required player not yet taken has his last
-    // place, and leaves room for the places after it.
-    const int n = static_cast<int>(PlaceRuns.size());
-    int last = n - left, missing = 0;
-    for (int id : Required) {
-        if (Taken.Has(id)) continue;
-        last = std::min(last, Taken.LastPlace(id));
-        ++missing;
-    }
+    int missing = 0;
+    const int last = LatestNext(left, missing);
     if (missing > left) return 0;
     // A place whose player cannot come next can never be taken after the next one, so the state
     // is the one at the first place that can. Every place left takes a player not taken yet.
@@ -139,14 +132,10 @@ int SideSequenceSearch::From(int at, int left, int open) {
     while (at <= last && !mayComeNext(at)) ++at;
     if (at > last || Taken.FreeAhead(at) < left) return 0;
     if (++States > Limit) return -1;
-    const std::size_t words = static_cast<std::size_t>(Words);
-    const uint64_t rest = static_cast<uint64_t>(left) << 20 | static_cast<uint64_t>(open) << 40;
-    uint64_t ahead[DeadEnds::MaxWords], taken[DeadEnds::MaxWords];
-    Taken.WriteAhead(at, ahead);
-    Taken.WriteAll(taken);
-    ahead[words] = rest | static_cast<uint64_t>(at);
-    taken[words] = rest;
-    if (Dead.Fails(ahead, 1) || DeadFrom.Fails(taken, at + 1)) return 0;
+    StateKeys keys;
+    if (KnownToFail(at, static_cast<uint64_t>(left) << 20 | static_cast<uint64_t>(open) << 40,
+                    keys))
+        return 0;
     int result = 0;
     const int* previousAt = PreviousAt.data();
     for (int i = at; i <= last; ++i) {
@@ -158,9 +147,35 @@ int SideSequenceSearch::From(int at, int left, int open) {
         if (r == 1) return 1;
         if (r < 0) result = -1;
     }
-    if (result == 0) {
-        Dead.Add(ahead, 1);
-        DeadFrom.Add(taken, at + 1);
-    }
+    if (result == 0) Failed(at, keys);
     return result;
+}
+
+// The next place comes at the latest where a required player not yet taken has his last place,
+// and leaves room for the places after it; missing: the required players not taken.
+int SideSequenceSearch::LatestNext(int left, int& missing) const {
+    int last = static_cast<int>(PlaceRuns.size()) - left;
+    missing = 0;
+    for (int id : Required) {
+        if (Taken.Has(id)) continue;
+        last = std::min(last, Taken.LastPlace(id));
+        ++missing;
+    }
+    return last;
+}
+
+// The keys of the state at `at` in the two tables of dead ends, with the rest of the state in
+// the last word; whether either table knows it fails.
+bool SideSequenceSearch::KnownToFail(int at, uint64_t rest, StateKeys& keys) const {
+    const std::size_t words = static_cast<std::size_t>(Words);
+    Taken.WriteAhead(at, keys.Ahead);
+    Taken.WriteAll(keys.Taken);
+    keys.Ahead[words] = rest | static_cast<uint64_t>(at);
+    keys.Taken[words] = rest;
+    return Dead.Fails(keys.Ahead, 1) || DeadFrom.Fails(keys.Taken, at + 1);
+}
+
+void SideSequenceSearch::Failed(int at, const StateKeys& keys) {
+    Dead.Add(keys.Ahead, 1);
+    DeadFrom.Add(keys.Taken, at + 1);
 }

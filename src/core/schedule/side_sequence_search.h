@@ -47,6 +47,12 @@ private:
     int Search(int pairs, bool closesFirst);
     int SearchAllRequired(bool closesFirst);
     int From(int at, int left, int open);
+    int LatestNext(int left, int& missing) const;
+    struct StateKeys {
+        uint64_t Ahead[DeadEnds::MaxWords], Taken[DeadEnds::MaxWords];
+    };
+    bool KnownToFail(int at, uint64_t rest, StateKeys& keys) const;
+    void Failed(int at, const StateKeys& keys);
     int SearchCrossed(int pairs, bool closesFirst, bool pendingFirst);
     int FromCrossed(int at, int left, int open, int covered);
     bool MayClose(int opener, int place);
