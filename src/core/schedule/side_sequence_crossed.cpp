@@ -20,9 +20,7 @@ int SideSequenceSearch::FitsCrossed(const std::vector<BoundEdge>& segment, int s
                       (wholeCourts ? 1 << 22 : 0);
     if (const int* known = KnownCrossed.Find(Places, required, count)) return *known;
 
-    Apart.Reach(ids);
-    IsRequired.assign(static_cast<std::size_t>(ids) + 1, 0);
-    for (int id : Required) IsRequired[static_cast<std::size_t>(id)] = 1;
+    MarkRequired();
     OtherRequired.assign(static_cast<std::size_t>(ids) + 1, 0);
     OtherNeeded = 0;
     for (int id : required) {
@@ -108,12 +106,12 @@ int SideSequenceSearch::FromCrossed(int at, int left, int open, int covered) {
     const uint32_t serial = ++Serial;
     uint32_t* tried =
         &TriedBy[static_cast<std::size_t>(left) * (2 * static_cast<std::size_t>(Ids) + 2)];
+    const bool follow = WholeCourts && open == 0;
     int result = 0;
     for (int i = at; i <= last; ++i) {
         if (i > at && !mayComeNext(i)) continue;
         const BoundEdge place = PlaceRuns[static_cast<std::size_t>(i)];
         const int covers = OtherRequired[Places[static_cast<std::size_t>(i)].B];
-        const bool follow = WholeCourts && open == 0;
         uint32_t& mark = tried[2 * place.A + covers];
         if (mark == serial && !follow) continue;
         mark = serial;

@@ -49,9 +49,7 @@ int SideSequenceSearch::Fits(const std::vector<BoundEdge>& segment, int side,
     const int count = pairs | (closesFirst ? 1 << 20 : 0);
     if (const int* known = Known.Find(PlaceRuns, Required, count)) return *known;
 
-    Apart.Reach(ids);
-    IsRequired.assign(static_cast<std::size_t>(ids) + 1, 0);
-    for (int id : Required) IsRequired[static_cast<std::size_t>(id)] = 1;
+    MarkRequired();
     const int mustTake = static_cast<int>(Required.size());
     const int result = mustTake > pairs ? 0
                        : mustTake == pairs && pairs <= RequiredSequenceSearch::MaxRequired
@@ -59,6 +57,14 @@ int SideSequenceSearch::Fits(const std::vector<BoundEdge>& segment, int side,
                            : Search(pairs, closesFirst);
     Known.Add(PlaceRuns, Required, count, result);
     return result;
+}
+
+// Before a search (not for a remembered answer): the rows of players kept apart reach every
+// player, and this side's required players are flagged.
+void SideSequenceSearch::MarkRequired() {
+    Apart.Reach(Ids);
+    IsRequired.assign(static_cast<std::size_t>(Ids) + 1, 0);
+    for (int id : Required) IsRequired[static_cast<std::size_t>(id)] = 1;
 }
 
 int SideSequenceSearch::SearchAllRequired(bool closesFirst) {

@@ -43,6 +43,7 @@ public:
 private:
     bool Prepare(const std::vector<BoundEdge>& segment, int side, const std::vector<int>& required,
                  const uint8_t* sideOf, int ids, const CourtRule& rule);
+    void MarkRequired();
     void StartTables(int limit);
     int Search(int pairs, bool closesFirst);
     int SearchAllRequired(bool closesFirst);
